@@ -1,0 +1,34 @@
+#include "board_model.h"
+
+#include <cmath>
+#include <string>
+
+int32_t ToIntTowardZero(double value) {
+    const double whole = std::trunc(value);
+    // -2^63 fits in 64 bits and 2^63 does not; a NaN fails both comparisons.
+    if (!(whole >= -0x1p63 && whole < 0x1p63)) {
+        return 0;
+    }
+    // Narrowing to 32 bits keeps the low bits, so values beyond the 32-bit range wrap.
+    return static_cast<int32_t>(static_cast<int64_t>(whole));
+}
+
+int32_t CellCentreCoordinate(int32_t originCoordinate, int32_t index) {
+    const double fromOrigin = (static_cast<double>(index) - 1.0) * CELL_PITCH + originCoordinate;
+    return ToIntTowardZero(fromOrigin + CELL_CENTRE_OFFSET);
+}
+
+ScreenPoint CellCentre(ScreenPoint origin, int32_t column, int32_t row) {
+    return {CellCentreCoordinate(origin.x, column), CellCentreCoordinate(origin.y, row)};
+}
+
+bool IsEmptyCellColour(Colour colour) {
+    return colour == BACKGROUND_LIGHT || colour == BACKGROUND_DARK;
+}
+
+bool IsBrickColour(Colour colour) {
+    // The key holds no "=" inside, so it can only match one whole entry. At most 13 characters,
+    // it stays within the string's inline buffer: a test costs no heap allocation.
+    const std::string key = "=" + std::to_string(colour) + "=";
+    return PALETTE_TEXT.find(key) != std::string_view::npos;
+}

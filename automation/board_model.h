@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "screen_types.h"
+
+// The game grid: columns are numbered 1 to 23 from the left, rows 1 to 15 from the top.
+inline constexpr int32_t BOARD_COLUMNS = 23;
+inline constexpr int32_t BOARD_ROWS = 15;
+
+// Pixels between neighbouring cell centres, and from the board origin to the centre of cell (1, 1).
+inline constexpr int32_t CELL_PITCH = 25;
+inline constexpr int32_t CELL_CENTRE_OFFSET = 12;
+
+// The two shades of an empty cell. Only the light one ends the origin scans.
+inline constexpr Colour BACKGROUND_LIGHT = 0xF7F7F7;
+inline constexpr Colour BACKGROUND_DARK = 0xEDEDED;
+
+// The ten brick colours as decimal COLORREF values, each enclosed by equals signs.
+inline constexpr std::string_view PALETTE_TEXT =
+    "=6711039=26316=6737100=12303291=16737792=16746751=52224=39423=13421670=13395660=";
+
+// Truncates toward zero to 64 bits and keeps the low 32 bits as a signed value.
+// A NaN, or a value whose integer part does not fit in 64 bits, gives 0.
+int32_t ToIntTowardZero(double value);
+
+// The screen coordinate of the centre of cell `index` along one axis, from the origin's coordinate
+// on that axis. The two axes are independent, so the sweep computes x once per column and y once per row.
+int32_t CellCentreCoordinate(int32_t originCoordinate, int32_t index);
+
+ScreenPoint CellCentre(ScreenPoint origin, int32_t column, int32_t row);
+
+// True for exactly the two empty-cell shades, compared in all 32 bits.
+bool IsEmptyCellColour(Colour colour);
+
+// True for exactly the ten palette entries, found by searching PALETTE_TEXT for "=<decimal>=".
+bool IsBrickColour(Colour colour);

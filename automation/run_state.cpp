@@ -1,0 +1,6 @@
+#include "run_state.h"
+
+RunState& TheRunState() {
+    static RunState runState;
+    return runState;
+}

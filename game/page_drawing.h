@@ -1,0 +1,79 @@
+#pragma once
+
+#include <vector>
+
+#include "game_rules.h"
+
+// How the game's page looks around its board, drawn into a plain pixel canvas so that the tests'
+// live board, the practice board and the board picture show exactly the same pixels.
+//
+// The board origin is the top-left pixel of the grid. The grid is framed by a light margin on
+// every side except at the top-left corner, where a notch in the pink strip's colour holds the
+// red dot. From any point of the notch, the first light pixel to the right lies at the origin's x
+// (the top margin begins there) and the first light pixel below lies at the origin's y (the left
+// margin begins there).
+namespace game {
+
+inline constexpr Rgb SHADE_LIGHT = MakeRgb(247, 247, 247);
+inline constexpr Rgb SHADE_DARK = MakeRgb(237, 237, 237);
+inline constexpr Rgb PAGE_WHITE = MakeRgb(255, 255, 255);
+inline constexpr Rgb PINK = MakeRgb(255, 222, 232);
+inline constexpr Rgb DOT_RED = MakeRgb(230, 0, 0);
+inline constexpr Rgb HEADER_TEAL = MakeRgb(28, 92, 110);
+inline constexpr Rgb TITLE_WHITE = MakeRgb(240, 248, 250);
+
+inline constexpr int PITCH = 25;
+inline constexpr int GRID_WIDTH = COLUMNS * PITCH;
+inline constexpr int GRID_HEIGHT = ROWS * PITCH;
+inline constexpr int FRAME = 8;         // the light margin, and the notch's side
+inline constexpr int PINK_HEIGHT = 12;  // the strip along the top of the board
+inline constexpr int HEADER_HEIGHT = 44;
+inline constexpr int PAGE_SIDE = 24;    // white page beside the frame, left and right
+inline constexpr int PAGE_BOTTOM = 16;  // white page below the frame
+
+struct Point {
+    int x = 0;
+    int y = 0;
+
+    bool operator==(const Point&) const = default;
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A picture of width x height pixels; drawing outside it is clipped.
+struct Canvas {
+    Canvas(int width, int height, Rgb fill);
+
+    bool Contains(Point point) const;
+    Rgb At(Point point) const;
+    void Set(Point point, Rgb colour);
+    void Fill(Rect rect, Rgb colour);
+
+    int width;
+    int height;
+    std::vector<Rgb> pixels;  // row by row from the top-left corner
+};
+
+// The whole page, header to bottom margin, for a board at `origin`.
+Rect PageBounds(Point origin);
+
+// The centre of the red dot, where the user rests the pointer.
+Point MarkedPoint(Point origin);
+
+// The page's top-left part that the tool's window shows as its board picture.
+Rect PictureBounds(Point origin);
+
+Point CellCentre(Point origin, Cell cell);
+
+// The cell under `point`, or {0, 0} off the grid.
+Cell CellAt(Point origin, Point point);
+
+void DrawPage(Canvas& canvas, Point origin, const Board& board);
+void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell);
+
+}  // namespace game

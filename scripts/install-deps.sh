@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the Wine runs need.
+# Safe to run again: apt-get skips what is already there.
+#   scripts/install-deps.sh          native build and tests only
+#   scripts/install-deps.sh --wine   also the Windows cross build and Wine
+set -euo pipefail
+
+native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+wine=(wine wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick xauth
+      fonts-wqy-microhei)
+
+packages=("${native[@]}")
+[[ "${1:-}" == "--wine" ]] && packages+=("${wine[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"
