@@ -9,3 +9,9 @@ scripts/install-deps.sh --wine
 cmake --preset native
 cmake --build --preset native -j"$(nproc)"
 ctest --preset native
+
+# The Windows program and its tests, run under Wine on a private 1024 x 768 virtual display. The
+# tests share one display and one pointer, so they run one at a time.
+cmake --preset windows
+cmake --build --preset windows -j"$(nproc)"
+scripts/with-wine-display.sh 1024x768 -- ctest --preset windows

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Runs a command against Wine on a private virtual display:
+#   scripts/with-wine-display.sh <width>x<height> -- <command...>
+# Starts Xvfb on a free display, makes a fresh Wine prefix in a temporary folder, and runs the
+# command with DISPLAY, WINEPREFIX and WINEDEBUG exported. Exits with the command's status. On
+# exit it ends only what it started: that prefix's wineserver and the Xvfb it launched.
+set -euo pipefail
+
+usage() { echo "usage: $0 <width>x<height> -- <command...>" >&2; exit 2; }
+[[ $# -ge 3 && "$1" =~ ^[0-9]+x[0-9]+$ && "$2" == "--" ]] || usage
+screen_size=$1
+shift 2
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-wine.XXXXXX")
+xvfb_pid=""
+prefix_made=""
+
+cleanup() {
+  if [[ -n "$prefix_made" ]]; then
+    WINEPREFIX="$work/prefix" wineserver -k >/dev/null 2>&1 || true
+    WINEPREFIX="$work/prefix" wineserver -w >/dev/null 2>&1 || true
+  fi
+  if [[ -n "$xvfb_pid" ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Xvfb picks a display number that is free and reports it through -displayfd, so two runs on
+# one machine never race for the same number.
+Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset \
+  3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+# No Mono or Gecko install prompts, and no menu entries written into the user's home.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEARCH=win64
+
+# Chinese text needs the replacements; a crash must exit instead of opening a dialog; with no
+# window manager, unmanaged windows keep the places the program gives them.
+cat >"$work/settings.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"SimSun"="WenQuanYi Micro Hei"
+"NSimSun"="WenQuanYi Micro Hei"
+"SimHei"="WenQuanYi Micro Hei"
+"Microsoft YaHei"="WenQuanYi Micro Hei"
+"Microsoft YaHei UI"="WenQuanYi Micro Hei"
+
+[HKEY_CURRENT_USER\Software\Wine\WineDbg]
+"ShowCrashDialog"=dword:00000000
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+REG
+
+# A persistent server, started before anything else, so that Wine's background services never
+# inherit the command's output: otherwise captured output waits on them after the program ends.
+mkdir "$WINEPREFIX"
+prefix_made=1
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot -i </dev/null >"$work/wineboot.log" 2>&1
+wine regedit /S "$(winepath -w "$work/settings.reg")" </dev/null >/dev/null 2>&1
+wine wineboot </dev/null >/dev/null 2>&1
+
+status=0
+"$@" || status=$?
+exit "$status"
