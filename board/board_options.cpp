@@ -1,0 +1,50 @@
+#include "board_options.h"
+
+#include <cerrno>
+#include <cwchar>
+
+namespace {
+
+bool ParseInt(const std::wstring& text, long long low, long long high, long long& value) {
+    if (text.empty()) return false;
+    wchar_t* end = nullptr;
+    errno = 0;
+    value = std::wcstoll(text.c_str(), &end, 10);
+    return errno == 0 && *end == L'\0' && value >= low && value <= high;
+}
+
+bool ParsePoint(const std::wstring& text, game::Point& point) {
+    const size_t comma = text.find(L',');
+    long long x = 0;
+    long long y = 0;
+    if (comma == std::wstring::npos || !ParseInt(text.substr(0, comma), -32000, 32000, x) ||
+        !ParseInt(text.substr(comma + 1), -32000, 32000, y)) {
+        return false;
+    }
+    point = {static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
+}  // namespace
+
+std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& arguments) {
+    BoardOptions options;
+    bool placed = false;
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        if (i + 1 >= arguments.size()) return std::nullopt;
+        const std::wstring& name = arguments[i];
+        const std::wstring& value = arguments[i + 1];
+        long long seed = 0;
+        if (name == L"--at" && ParsePoint(value, options.pageAt)) {
+            placed = true;
+        } else if (name == L"--seed" && ParseInt(value, 0, UINT32_MAX, seed)) {
+            options.seed = static_cast<uint32_t>(seed);
+        } else if (name == L"--log" && !value.empty()) {
+            options.logPath = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!placed) return std::nullopt;
+    return options;
+}

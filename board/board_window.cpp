@@ -1,0 +1,132 @@
+#include "board_window.h"
+
+#include <windowsx.h>
+
+namespace {
+
+constexpr wchar_t BOARD_CLASS[] = L"TilvornPracticeBoard";
+constexpr wchar_t BOARD_TITLE[] = L"Tilvorn practice board";
+constexpr DWORD BOARD_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// The page of a board at (0, 0) starts up and left of it; the client area starts at the page.
+game::Point ClientOrigin() {
+    const game::Rect page = game::PageBounds({0, 0});
+    return {-page.left, -page.top};
+}
+
+game::Rect PageSize() { return game::PageBounds({0, 0}); }
+
+}  // namespace
+
+BoardWindow::BoardWindow(const BoardOptions& options, ClickLog& log)
+    : options_(options),
+      log_(log),
+      board_(game::Board::Deal(options.seed)),
+      clientOrigin_(ClientOrigin()),
+      canvas_(PageSize().width, PageSize().height, game::PAGE_WHITE) {
+    game::DrawPage(canvas_, clientOrigin_, board_);
+    CopyCanvasToDib();
+}
+
+game::Point BoardWindow::Origin() const {
+    return {options_.pageAt.x + clientOrigin_.x, options_.pageAt.y + clientOrigin_.y};
+}
+
+game::Point BoardWindow::MarkedPoint() const { return game::MarkedPoint(Origin()); }
+
+bool BoardWindow::Create(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = BOARD_CLASS;
+    if (!GetClassInfoExW(instance, BOARD_CLASS, &windowClass) && !RegisterClassExW(&windowClass)) return false;
+
+    RECT outer{options_.pageAt.x, options_.pageAt.y, options_.pageAt.x + canvas_.width,
+               options_.pageAt.y + canvas_.height};
+    AdjustWindowRectEx(&outer, BOARD_STYLE, FALSE, 0);
+    window_ = CreateWindowExW(0, BOARD_CLASS, BOARD_TITLE, BOARD_STYLE, outer.left, outer.top,
+                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
+                              this);
+    if (!window_) return false;
+
+    const game::Point origin = Origin();
+    const game::Point marked = MarkedPoint();
+    log_.Line("board %d %d origin %d %d marked %d %d seed %u", options_.pageAt.x, options_.pageAt.y, origin.x,
+              origin.y, marked.x, marked.y, options_.seed);
+    startTicks_ = GetTickCount64();
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    UpdateWindow(window_);
+    return true;
+}
+
+LRESULT CALLBACK BoardWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<BoardWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
+    self->window_ = window;
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT BoardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+            OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_PAINT:
+            OnPaint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the page covers the whole client area
+        case WM_DESTROY:
+            log_.Line("summary left %d removed %d misses %d", board_.BricksLeft(), removed_, misses_);
+            PostQuitMessage(0);
+            return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void BoardWindow::OnLeftButtonDown(game::Point client) {
+    const game::Cell cell = game::CellAt(clientOrigin_, client);
+    const std::vector<game::Cell> emptied = board_.Click(cell);
+    if (emptied.empty()) ++misses_;
+    removed_ += static_cast<int>(emptied.size());
+
+    // The tool reads the screen again soon after its click, so the board repaints before anything else.
+    for (const game::Cell& brick : emptied) game::DrawCell(canvas_, clientOrigin_, board_, brick);
+    if (!emptied.empty()) {
+        CopyCanvasToDib();
+        InvalidateRect(window_, nullptr, FALSE);
+        UpdateWindow(window_);
+    }
+    log_.Line("click %llu %d %d removed %zu", GetTickCount64() - startTicks_, cell.column, cell.row,
+              emptied.size());
+}
+
+void BoardWindow::OnPaint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = canvas_.width;
+    info.bmiHeader.biHeight = -canvas_.height;  // top-down rows, as the canvas keeps them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, canvas_.width, canvas_.height, 0, 0, 0, canvas_.height, dib_.data(), &info,
+                      DIB_RGB_COLORS);
+    EndPaint(window_, &paint);
+}
+
+void BoardWindow::CopyCanvasToDib() {
+    // Canvas colours are COLORREFs (red in the low byte); DIB pixels hold blue in the low byte.
+    dib_.resize(canvas_.pixels.size());
+    for (size_t i = 0; i < dib_.size(); ++i) {
+        const uint32_t colour = canvas_.pixels[i];
+        dib_[i] = ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+    }
+}

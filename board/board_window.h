@@ -1,0 +1,51 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "board_options.h"
+#include "click_log.h"
+#include "game_rules.h"
+#include "page_drawing.h"
+
+// The practice board's window: the game's page at the asked place, dealt by the asked seed. A left
+// click on an empty cell removes what the game's rule removes and repaints at once; every click is
+// logged. Runs on the thread that creates it.
+class BoardWindow {
+public:
+    BoardWindow(const BoardOptions& options, ClickLog& log);
+    BoardWindow(const BoardWindow&) = delete;
+    BoardWindow& operator=(const BoardWindow&) = delete;
+
+    // Creates and shows the window so that its client area's top-left corner is at the page's place.
+    bool Create(HINSTANCE instance);
+    HWND Handle() const { return window_; }
+
+    // Screen points of the board origin and of the red dot.
+    game::Point Origin() const;
+    game::Point MarkedPoint() const;
+
+    const game::Board& Board() const { return board_; }
+    int Removed() const { return removed_; }
+    int Misses() const { return misses_; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnLeftButtonDown(game::Point client);
+    void OnPaint();
+    void CopyCanvasToDib();
+
+    BoardOptions options_;
+    ClickLog& log_;
+    game::Board board_;
+    game::Point clientOrigin_;  // the board origin in client coordinates
+    game::Canvas canvas_;
+    std::vector<uint32_t> dib_;  // the canvas as 32-bit DIB pixels, 0x00RRGGBB
+    ULONGLONG startTicks_ = 0;
+    int removed_ = 0;
+    int misses_ = 0;
+    HWND window_ = nullptr;
+};

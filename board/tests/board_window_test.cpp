@@ -1,0 +1,154 @@
+#include "board_window.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs this thread's messages until `done` holds or the deadline passes; gives the last `done`.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+COLORREF ScreenPixel(game::Point point) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// A real left click at a screen point, as the tool makes it.
+void ClickAt(game::Point point) {
+    SetCursorPos(point.x, point.y);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first empty cell, in the sweep's order, whose click removes bricks, and one holding a brick.
+game::Cell FirstRemovingCell(const game::Board& board) {
+    for (int column = 1; column <= game::COLUMNS; ++column) {
+        for (int row = 1; row <= game::ROWS; ++row) {
+            if (!board.RemovalFor({column, row}).empty()) return {column, row};
+        }
+    }
+    return {};
+}
+
+game::Cell FirstBrick(const game::Board& board) {
+    for (int row = 1; row <= game::ROWS; ++row) {
+        for (int column = 1; column <= game::COLUMNS; ++column) {
+            if (board.ColourAt({column, row}) != 0) return {column, row};
+        }
+    }
+    return {};
+}
+
+BoardOptions TestOptions(const std::filesystem::path& logPath) {
+    BoardOptions options;
+    options.pageAt = {20, 30};
+    options.seed = 5;
+    options.logPath = logPath.wstring();
+    return options;
+}
+
+struct PracticeBoard : ::testing::Test {
+    PracticeBoard() { EXPECT_TRUE(log.Open(options.logPath)); }
+
+    ~PracticeBoard() override {
+        if (board.Handle()) DestroyWindow(board.Handle());
+        PumpUntil([] { return false; }, 50ms);
+    }
+
+    // The screen shows `colour` at the centre of `cell`, once the board has painted.
+    bool Shows(game::Cell cell, COLORREF colour) {
+        const game::Point centre = game::CellCentre(board.Origin(), cell);
+        return PumpUntil([&] { return ScreenPixel(centre) == colour; }, 2000ms);
+    }
+
+    std::filesystem::path logPath = std::filesystem::temp_directory_path() / "tilvorn-board-test.log";
+    BoardOptions options = TestOptions(logPath);
+    ClickLog log;
+    BoardWindow board{options, log};
+};
+
+TEST_F(PracticeBoard, ShowsTheDealtBoardAtItsPlace) {
+    ASSERT_TRUE(board.Create(GetModuleHandleW(nullptr)));
+    EXPECT_EQ(board.Origin(), (game::Point{20 + 32, 30 + 64}));
+    for (int row = 1; row <= game::ROWS; row += 7) {
+        for (int column = 1; column <= game::COLUMNS; column += 5) {
+            const int colour = board.Board().ColourAt({column, row});
+            const bool light = (column + row) % 2 == 0;
+            const COLORREF expected =
+                colour != 0 ? game::BRICK_COLOURS[colour - 1] : (light ? game::SHADE_LIGHT : game::SHADE_DARK);
+            EXPECT_TRUE(Shows({column, row}, expected)) << column << "," << row;
+        }
+    }
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(board.MarkedPoint()) == game::DOT_RED; }, 2000ms));
+    EXPECT_EQ(ReadAll(logPath), "board 20 30 origin 52 94 marked 48 90 seed 5\n");
+}
+
+TEST_F(PracticeBoard, AClickRemovesByTheRuleAndRepaintsAtOnce) {
+    ASSERT_TRUE(board.Create(GetModuleHandleW(nullptr)));
+    const game::Cell target = FirstRemovingCell(board.Board());
+    ASSERT_TRUE(game::Board::Contains(target));
+    const std::vector<game::Cell> removes = board.Board().RemovalFor(target);
+
+    ClickAt(game::CellCentre(board.Origin(), target));
+    ASSERT_TRUE(PumpUntil([&] { return board.Removed() > 0; }, 2000ms));
+
+    EXPECT_EQ(board.Removed(), static_cast<int>(removes.size()));
+    for (const game::Cell& cell : removes) {
+        const bool light = (cell.column + cell.row) % 2 == 0;
+        EXPECT_TRUE(Shows(cell, light ? game::SHADE_LIGHT : game::SHADE_DARK)) << cell.column << "," << cell.row;
+    }
+    const std::string log = ReadAll(logPath);
+    std::ostringstream expectedTail;
+    expectedTail << " " << target.column << " " << target.row << " removed " << removes.size() << "\n";
+    EXPECT_NE(log.find("\nclick "), std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.size() - expectedTail.str().size()), expectedTail.str()) << log;
+}
+
+TEST_F(PracticeBoard, ClicksOnABrickOrOffTheGridAreMisses) {
+    ASSERT_TRUE(board.Create(GetModuleHandleW(nullptr)));
+    const game::Cell brick = FirstBrick(board.Board());
+    ClickAt(game::CellCentre(board.Origin(), brick));
+    ClickAt(board.MarkedPoint());
+    ASSERT_TRUE(PumpUntil([&] { return board.Misses() == 2; }, 2000ms));
+    EXPECT_EQ(board.Removed(), 0);
+    EXPECT_EQ(board.Board().BricksLeft(), game::BRICKS);
+
+    DestroyWindow(board.Handle());
+    const std::string log = ReadAll(logPath);
+    std::ostringstream onBrick;
+    onBrick << " " << brick.column << " " << brick.row << " removed 0\n";
+    EXPECT_NE(log.find(onBrick.str()), std::string::npos) << log;
+    EXPECT_NE(log.find(" 0 0 removed 0\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("summary left 200 removed 0 misses 2\n"), std::string::npos) << log;
+}
+
+}  // namespace
