@@ -10,6 +10,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (OfferToWindowKeyboard(message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
