@@ -18,7 +18,9 @@ constexpr int EXTRA_BYTES = 3 * sizeof(LONG_PTR);
 constexpr LONG_PTR POINTER_OVER = 1;
 constexpr LONG_PTR VISITED = 2;
 
-bool HasMark(HWND box, LONG_PTR mark) { return (GetWindowLongPtrW(box, MARKS_SLOT) & mark) != 0; }
+bool HasMark(HWND box, LONG_PTR mark) {
+    return (GetWindowLongPtrW(box, MARKS_SLOT) & mark) != 0;
+}
 
 void SetMark(HWND box, LONG_PTR mark, bool set) {
     const LONG_PTR marks = GetWindowLongPtrW(box, MARKS_SLOT);

@@ -123,7 +123,8 @@ bool RegisterWindowClasses(HINSTANCE instance) {
 
 void SetIcons(HWND window, HINSTANCE instance) {
     for (const auto& [which, side] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
-        const HANDLE icon = LoadImageW(instance, MAKEINTRESOURCEW(DEFAULT_ICON), IMAGE_ICON, side, side, LR_SHARED);
+        const HANDLE icon =
+            LoadImageW(instance, MAKEINTRESOURCEW(DEFAULT_ICON), IMAGE_ICON, side, side, LR_SHARED);
         SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
     }
 }
@@ -132,8 +133,9 @@ void SetIcons(HWND window, HINSTANCE instance) {
 HWND CreateMainWindow(HINSTANCE instance) {
     const WindowPlace place = CentredWindowPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                                  MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
-    HWND window = CreateWindowExW(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MAIN_WINDOW_STYLE, place.x, place.y,
-                                  MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
+    HWND window =
+        CreateWindowExW(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MAIN_WINDOW_STYLE, place.x, place.y,
+                        MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
     if (!window) return nullptr;
 
     // The system may adjust a new window's size (to fit its title bar, say); the size is fixed.
@@ -178,9 +180,10 @@ bool CreateControls(HWND window, HINSTANCE instance) {
     HWND above = HWND_TOP;
     for (size_t i = 0; i < MAIN_WINDOW_CONTROLS.size(); ++i) {
         const ControlRow& row = MAIN_WINDOW_CONTROLS[i];
-        controls[i] = CreateWindowExW(row.exStyle, ClassOf(row.kind), row.text, WS_CHILD | WS_CLIPSIBLINGS | row.style,
-                                      row.left, row.top, row.width, row.height, window,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
+        controls[i] =
+            CreateWindowExW(row.exStyle, ClassOf(row.kind), row.text, WS_CHILD | WS_CLIPSIBLINGS | row.style,
+                            row.left, row.top, row.width, row.height, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         if (!controls[i]) return false;
         SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(mainWindow.font), FALSE);
         if (!PrepareControl(row, controls[i], instance)) return false;
@@ -212,9 +215,13 @@ bool LoadMainWindow(HINSTANCE instance, const MainWindowEvents& events) {
     return true;
 }
 
-HWND MainWindowHandle() { return mainWindow.window; }
+HWND MainWindowHandle() {
+    return mainWindow.window;
+}
 
-HWND FeedbackReceiverHandle() { return mainWindow.window ? GetDlgItem(mainWindow.window, LABEL_1_ID) : nullptr; }
+HWND FeedbackReceiverHandle() {
+    return mainWindow.window ? GetDlgItem(mainWindow.window, LABEL_1_ID) : nullptr;
+}
 
 std::wstring IntervalBoxText() {
     return mainWindow.window ? WindowText(GetDlgItem(mainWindow.window, EDIT_BOX_1_ID)) : std::wstring();

@@ -6,7 +6,9 @@ namespace {
 
 constexpr int BITMAP_SLOT = 0;
 
-HBITMAP BitmapOf(HWND box) { return reinterpret_cast<HBITMAP>(GetWindowLongPtrW(box, BITMAP_SLOT)); }
+HBITMAP BitmapOf(HWND box) {
+    return reinterpret_cast<HBITMAP>(GetWindowLongPtrW(box, BITMAP_SLOT));
+}
 
 void OnPaint(HWND box) {
     PAINTSTRUCT paint;

@@ -12,7 +12,8 @@
 namespace {
 
 bool OpenThroughShell(const wchar_t* address) {
-    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", address, nullptr, nullptr, SW_SHOW));
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", address, nullptr, nullptr, SW_SHOW));
     return result > 32;
 }
 
@@ -23,7 +24,8 @@ std::wstring RegisteredBrowser() {
         return {};
     }
     std::wstring program(length, L'\0');
-    if (FAILED(AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_EXECUTABLE, L".htm", L"open", program.data(), &length))) {
+    if (FAILED(
+            AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_EXECUTABLE, L".htm", L"open", program.data(), &length))) {
         return {};
     }
     program.resize(wcslen(program.c_str()));
@@ -39,8 +41,8 @@ bool StartRegisteredBrowser(const wchar_t* address) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
         return false;
     }
     CloseHandle(process.hThread);
@@ -50,4 +52,6 @@ bool StartRegisteredBrowser(const wchar_t* address) {
 
 }  // namespace
 
-bool OpenWebAddress(const wchar_t* address) { return OpenThroughShell(address) || StartRegisteredBrowser(address); }
+bool OpenWebAddress(const wchar_t* address) {
+    return OpenThroughShell(address) || StartRegisteredBrowser(address);
+}

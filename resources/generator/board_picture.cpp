@@ -35,7 +35,8 @@ game::Canvas DrawBoardPicture() {
     const game::Rect bounds = game::PictureBounds(PAGE_ORIGIN);
     game::Canvas picture(bounds.width, bounds.height, game::PAGE_WHITE);
     for (int y = 0; y < bounds.height; ++y) {
-        for (int x = 0; x < bounds.width; ++x) picture.Set({x, y}, canvas.At({bounds.left + x, bounds.top + y}));
+        for (int x = 0; x < bounds.width; ++x)
+            picture.Set({x, y}, canvas.At({bounds.left + x, bounds.top + y}));
     }
     return picture;
 }

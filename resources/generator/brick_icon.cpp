@@ -57,7 +57,9 @@ Colour ShadeBrick(Colour base, double x, double y, double distance) {
     return colour;
 }
 
-uint8_t ToByte(double value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0, 255.0))); }
+uint8_t ToByte(double value) {
+    return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+}
 
 }  // namespace
 

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr size_t FILE_HEADER_BYTES = 14;    // BITMAPFILEHEADER
-constexpr size_t INFO_HEADER_BYTES = 40;    // BITMAPINFOHEADER
-constexpr size_t ICON_DIR_BYTES = 6;        // ICONDIR
-constexpr size_t ICON_ENTRY_BYTES = 16;     // ICONDIRENTRY
+constexpr size_t FILE_HEADER_BYTES = 14;  // BITMAPFILEHEADER
+constexpr size_t INFO_HEADER_BYTES = 40;  // BITMAPINFOHEADER
+constexpr size_t ICON_DIR_BYTES = 6;      // ICONDIR
+constexpr size_t ICON_ENTRY_BYTES = 16;   // ICONDIRENTRY
 
 void Put16(std::vector<uint8_t>& out, uint32_t value) {
     out.push_back(static_cast<uint8_t>(value));
@@ -33,7 +33,9 @@ void PutInfoHeader(std::vector<uint8_t>& out, int width, int height, int bitCoun
     Put32(out, 0);
 }
 
-size_t MaskRowBytes(int size) { return static_cast<size_t>((size + 31) / 32) * 4; }
+size_t MaskRowBytes(int size) {
+    return static_cast<size_t>((size + 31) / 32) * 4;
+}
 
 // An icon image as the .ico format stores it: a header whose height counts the colour rows and
 // the mask rows, the colour rows bottom-up in BGRA, then the AND mask bottom-up (set = transparent).
@@ -72,9 +74,9 @@ std::vector<uint8_t> EncodeIconFile(const std::vector<IconImage>& images) {
     size_t offset = ICON_DIR_BYTES + ICON_ENTRY_BYTES * images.size();
     for (size_t i = 0; i < images.size(); ++i) {
         const auto side = static_cast<uint8_t>(images[i].size);  // 256 would be stored as 0
-        out.insert(out.end(), {side, side, 0, 0});                 // no palette, reserved
-        Put16(out, 1);                                             // planes
-        Put16(out, 32);                                            // bits per pixel
+        out.insert(out.end(), {side, side, 0, 0});               // no palette, reserved
+        Put16(out, 1);                                           // planes
+        Put16(out, 32);                                          // bits per pixel
         Put32(out, static_cast<uint32_t>(encoded[i].size()));
         Put32(out, static_cast<uint32_t>(offset));
         offset += encoded[i].size();

@@ -59,7 +59,8 @@ TEST(BoardPicture, ItsRedDotLeadsTheOriginScansToTheBoard) {
             run.anchor = {placed.x + dot.x + dx, placed.y + dot.y + dy};
             run.origin = run.anchor;
             ASSERT_TRUE(LocateBoardOrigin(run, screen)) << dx << ", " << dy;
-            EXPECT_EQ(run.origin, (ScreenPoint{placed.x + origin.x, placed.y + origin.y})) << dx << ", " << dy;
+            EXPECT_EQ(run.origin, (ScreenPoint{placed.x + origin.x, placed.y + origin.y}))
+                << dx << ", " << dy;
         }
     }
 }
@@ -84,15 +85,13 @@ int Hue(const RgbaPixel& p) {
     // Which channels dominate: enough to tell red, purple and grey apart.
     const int r = p.red, g = p.green, b = p.blue;
     if (std::abs(r - g) < 12 && std::abs(g - b) < 12) return 0;  // grey
-    if (r > g + 40 && b > g + 40) return 2;                        // purple
-    if (r > g + 40 && r > b + 40) return 1;                        // red
+    if (r > g + 40 && b > g + 40) return 2;                      // purple
+    if (r > g + 40 && r > b + 40) return 1;                      // red
     return -1;
 }
 
 TEST(BrickIcon, ShowsRedAndPurpleAbovePurpleAndGreyInEverySize) {
-    const struct {
-        int column, row, hue;
-    } quadrants[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 2}, {1, 1, 0}};
+    const struct { int column, row, hue; } quadrants[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 2}, {1, 1, 0}};
     for (int size : ICON_SIZES) {
         const IconImage icon = DrawBrickIcon(size);
         ASSERT_EQ(icon.size, size);
@@ -105,7 +104,8 @@ TEST(BrickIcon, ShowsRedAndPurpleAbovePurpleAndGreyInEverySize) {
         // Rounded corners and the gap between the bricks let the background through.
         EXPECT_EQ(icon.At(0, 0).alpha, 0) << size;
         EXPECT_EQ(icon.At(size - 1, size - 1).alpha, 0) << size;
-        const int gapAlpha = std::min(icon.At(size / 2 - 1, size / 4).alpha, icon.At(size / 2, size / 4).alpha);
+        const int gapAlpha =
+            std::min(icon.At(size / 2 - 1, size / 4).alpha, icon.At(size / 2, size / 4).alpha);
         EXPECT_LT(gapAlpha, 160) << size;
     }
 }

@@ -1,10 +1,9 @@
 #include "command_line_quoting.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 // shellapi.h builds on the types from windows.h.
 #include <shellapi.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -34,7 +33,8 @@ TEST(QuoteCommandLineArgument, GivesEveryArgumentBackWholeToTheStartedProgram) {
         L"",
     };
     for (const std::wstring& argument : arguments) {
-        const std::wstring commandLine = L"\"C:\\Program Files\\browser.exe\" " + QuoteCommandLineArgument(argument);
+        const std::wstring commandLine =
+            L"\"C:\\Program Files\\browser.exe\" " + QuoteCommandLineArgument(argument);
         EXPECT_EQ(ParsedArguments(commandLine),
                   (std::vector<std::wstring>{L"C:\\Program Files\\browser.exe", argument}))
             << testing::PrintToString(commandLine);

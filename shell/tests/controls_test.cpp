@@ -42,14 +42,19 @@ std::wstring ClassOf(HWND control) {
     return name;
 }
 
-DWORD StyleOf(HWND control) { return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE)); }
-DWORD ExStyleOf(HWND control) { return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_EXSTYLE)); }
+DWORD StyleOf(HWND control) {
+    return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+}
+DWORD ExStyleOf(HWND control) {
+    return static_cast<DWORD>(GetWindowLongPtrW(control, GWL_EXSTYLE));
+}
 
 using ControlsTest = MainWindowTest;
 
 TEST_F(ControlsTest, StandInTheirPlacesInZOrderWithTheirTexts) {
     int index = 0;
-    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT), ++index) {
+    for (HWND control = GetWindow(window, GW_CHILD); control;
+         control = GetWindow(control, GW_HWNDNEXT), ++index) {
         ASSERT_LT(index, 8) << "more than eight controls";
         const ExpectedControl& expected = EXPECTED[index];
         const RECT place = PlaceInParent(control);
@@ -127,7 +132,8 @@ TEST_F(ControlsTest, LabelsDrawBlackTextOnTheButtonFace) {
 TEST_F(ControlsTest, Label1IsCutAtTheTopAndCoveredAtTheBottom) {
     HWND label1 = ControlAt(LABEL_1);
     const RECT visible = {0, 5, 56, 27};  // label coordinates: below the client edge, above 标签5
-    EXPECT_TRUE(PumpMessagesUntil([&] { return ShowsTextIn(label1, visible, RGB(0, 0, 0)); }, PIXEL_DEADLINE));
+    EXPECT_TRUE(
+        PumpMessagesUntil([&] { return ShowsTextIn(label1, visible, RGB(0, 0, 0)); }, PIXEL_DEADLINE));
     POINT underLabel5{20, 29};  // in 标签1, 2 pixels into 标签5
     MapWindowPoints(label1, window, &underLabel5, 1);
     EXPECT_EQ(ChildWindowFromPointEx(window, underLabel5, CWP_ALL), ControlAt(LABEL_5));

@@ -1,5 +1,3 @@
-#include "hyperlink_box.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +24,8 @@ const std::wstring RECORD_FILE = TestProgramFolder() + L"recorded_arguments.txt"
 
 void SetDefaultValue(const std::wstring& key, const std::wstring& value) {
     HKEY handle = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle,
+                              nullptr),
               ERROR_SUCCESS);
     RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
@@ -42,7 +41,8 @@ void RegisterHandlers(const std::wstring& httpsProgram, const std::wstring& htmP
 }
 
 std::vector<std::wstring> RecordedArguments() {
-    HANDLE file = CreateFileW(RECORD_FILE.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        CreateFileW(RECORD_FILE.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {};
     std::wstring text(4096, L'\0');
     DWORD read = 0;
@@ -57,12 +57,17 @@ std::vector<std::wstring> RecordedArguments() {
 }
 
 bool WaitForRecord() {
-    return PumpMessagesUntil([] { return GetFileAttributesW(RECORD_FILE.c_str()) != INVALID_FILE_ATTRIBUTES; },
-                             milliseconds(10000));
+    return PumpMessagesUntil(
+        [] { return GetFileAttributesW(RECORD_FILE.c_str()) != INVALID_FILE_ATTRIBUTES; },
+        milliseconds(10000));
 }
 
+constexpr COLORREF BLUE = RGB(0, 0, 255);      // normal
+constexpr COLORREF RED = RGB(255, 0, 0);       // under the pointer
+constexpr COLORREF DARK_RED = RGB(128, 0, 0);  // opened, pointer elsewhere
+
 class HyperlinkBoxTest : public MainWindowTest {
-protected:
+   protected:
     void SetUp() override {
         DeleteFileW(RECORD_FILE.c_str());
         SetEnvironmentVariableW(L"TILVORN_RECORDED_ARGUMENTS", RECORD_FILE.c_str());
@@ -84,56 +89,56 @@ protected:
 };
 
 TEST_F(HyperlinkBoxTest, TurnsRedUnderThePointerAndBlueAgainWhenItLeaves) {
-    EXPECT_TRUE(Shows(LINK_NORMAL_COLOUR));
+    EXPECT_TRUE(Shows(BLUE));
     PointAtLink();
-    EXPECT_TRUE(Shows(LINK_HOVER_COLOUR));
+    EXPECT_TRUE(Shows(RED));
     PointElsewhere();
-    EXPECT_TRUE(Shows(LINK_NORMAL_COLOUR));
+    EXPECT_TRUE(Shows(BLUE));
     // Onto a neighbouring control of the same window counts as leaving too.
     PointAtLink();
-    EXPECT_TRUE(Shows(LINK_HOVER_COLOUR));
+    EXPECT_TRUE(Shows(RED));
     MovePointerTo(CentreOnScreen(ControlAt(1)));
-    EXPECT_TRUE(Shows(LINK_NORMAL_COLOUR));
+    EXPECT_TRUE(Shows(BLUE));
 }
 
 TEST_F(HyperlinkBoxTest, OpensTheHomePageThroughTheShellAndThenShowsDarkRed) {
     RegisterHandlers(RECORDER, MISSING);
     PointAtLink();
-    ASSERT_TRUE(Shows(LINK_HOVER_COLOUR));
+    ASSERT_TRUE(Shows(RED));
     ClickLeftButton();
     ASSERT_TRUE(WaitForRecord());
     EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{HOME_PAGE_ADDRESS});
-    EXPECT_TRUE(Shows(LINK_HOVER_COLOUR));
+    EXPECT_TRUE(Shows(RED));
     PointElsewhere();
-    EXPECT_TRUE(Shows(LINK_VISITED_COLOUR));
+    EXPECT_TRUE(Shows(DARK_RED));
 }
 
 TEST_F(HyperlinkBoxTest, FallsBackToTheHtmBrowserWithTheAddressAsItsOneArgument) {
     RegisterHandlers(MISSING, RECORDER);
     PointAtLink();
-    ASSERT_TRUE(Shows(LINK_HOVER_COLOUR));
+    ASSERT_TRUE(Shows(RED));
     ClickLeftButton();
     ASSERT_TRUE(WaitForRecord());
     EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{HOME_PAGE_ADDRESS});
     PointElsewhere();
-    EXPECT_TRUE(Shows(LINK_VISITED_COLOUR));
+    EXPECT_TRUE(Shows(DARK_RED));
 }
 
 TEST_F(HyperlinkBoxTest, AClickThatOpensNothingClearsTheVisitedMark) {
     RegisterHandlers(RECORDER, MISSING);
     PointAtLink();
-    ASSERT_TRUE(Shows(LINK_HOVER_COLOUR));
+    ASSERT_TRUE(Shows(RED));
     ClickLeftButton();
     ASSERT_TRUE(WaitForRecord());
     PointElsewhere();
-    ASSERT_TRUE(Shows(LINK_VISITED_COLOUR));
+    ASSERT_TRUE(Shows(DARK_RED));
 
     RegisterHandlers(MISSING, MISSING);
     PointAtLink();
-    ASSERT_TRUE(Shows(LINK_HOVER_COLOUR));
+    ASSERT_TRUE(Shows(RED));
     ClickLeftButton();
     PointElsewhere();
-    EXPECT_TRUE(Shows(LINK_NORMAL_COLOUR));
+    EXPECT_TRUE(Shows(BLUE));
 }
 
 // Spaces, quotes' neighbours and shell characters reach the browser inside its one argument,

@@ -9,7 +9,7 @@
 namespace {
 
 class IntervalBoxTest : public MainWindowTest {
-protected:
+   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         box = ControlAt(6);
@@ -51,15 +51,15 @@ TEST_F(IntervalBoxTest, AdmitsOnlyDigitsAndTheMinusSignAsTypedCharacters) {
         {L"", 0, L"x+e,5Z\u4E00\uFF11", L"5"},  // letters, signs, a CJK and a full-width digit
         {L"12", -1, L"-", L"12-"},              // the minus sign anywhere
         {L"400", 0, L"-", L"-400"},
-        {L"9999", -1, L"5", L"9999"},           // a fifth character is refused
+        {L"9999", -1, L"5", L"9999"},  // a fifth character is refused
         {L"400", 0, L"12", L"1400"},
-        {L"123", -1, L"\b", L"12"},             // backspace is below 32 and passes
+        {L"123", -1, L"\b", L"12"},  // backspace is below 32 and passes
     };
     for (const auto& c : cases) {
         Start(c.before, c.caret);
         for (const wchar_t* typed = c.typed; *typed; ++typed) SendMessageW(box, WM_CHAR, *typed, 1);
-        EXPECT_EQ(Text(), c.after) << "typed \"" << testing::PrintToString(std::wstring(c.typed)) << "\" into \""
-                                   << testing::PrintToString(std::wstring(c.before)) << "\"";
+        EXPECT_EQ(Text(), c.after) << "typed \"" << testing::PrintToString(std::wstring(c.typed))
+                                   << "\" into \"" << testing::PrintToString(std::wstring(c.before)) << "\"";
     }
 }
 
@@ -97,8 +97,8 @@ TEST_F(IntervalBoxTest, PastedTextIsTakenAsItIs) {
 
 TEST_F(IntervalBoxTest, DrawsBlackOnWhite) {
     const HDC dc = GetDC(box);
-    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                                                             reinterpret_cast<LPARAM>(box)));
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
     EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 0));
     EXPECT_EQ(GetBkColor(dc), RGB(255, 255, 255));
     LOGBRUSH fill{};

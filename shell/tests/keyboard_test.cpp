@@ -35,18 +35,19 @@ TEST_F(KeyboardTest, EscAndF1DoNothing) {
 // Which queued messages the window's keyboard handling takes for itself.
 TEST_F(KeyboardTest, KeyboardHandlingConsumesOnlyEscAndF1Strokes) {
     HWND edit = ControlAt(6);
-    HWND stranger = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND stranger =
+        CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     const struct {
         HWND to;
         UINT message;
         WPARAM key;
         bool consumed;
     } cases[] = {
-        {edit, WM_KEYDOWN, VK_ESCAPE, true},  {edit, WM_KEYUP, VK_ESCAPE, true},
-        {window, WM_KEYDOWN, VK_F1, true},    {edit, WM_KEYDOWN, VK_F1, true},
-        {edit, WM_KEYDOWN, '5', false},       {edit, WM_CHAR, '5', false},
-        {edit, WM_KEYDOWN, VK_TAB, false},    {window, WM_SYSKEYDOWN, VK_F4, false},
-        {edit, WM_CHAR, VK_ESCAPE, false},    {stranger, WM_KEYDOWN, VK_ESCAPE, false},
+        {edit, WM_KEYDOWN, VK_ESCAPE, true}, {edit, WM_KEYUP, VK_ESCAPE, true},
+        {window, WM_KEYDOWN, VK_F1, true},   {edit, WM_KEYDOWN, VK_F1, true},
+        {edit, WM_KEYDOWN, '5', false},      {edit, WM_CHAR, '5', false},
+        {edit, WM_KEYDOWN, VK_TAB, false},   {window, WM_SYSKEYDOWN, VK_F4, false},
+        {edit, WM_CHAR, VK_ESCAPE, false},   {stranger, WM_KEYDOWN, VK_ESCAPE, false},
     };
     for (const auto& c : cases) {
         MSG message{c.to, c.message, c.key, 0, 0, {}};

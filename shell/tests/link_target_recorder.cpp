@@ -16,7 +16,8 @@ int main() {
     if (!GetEnvironmentVariableW(L"TILVORN_RECORDED_ARGUMENTS", path, MAX_PATH)) return 1;
     // Written under a temporary name and renamed, so a reader never sees half a record.
     const std::wstring partial = std::wstring(path) + L".partial";
-    HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return 1;
     DWORD written = 0;
     WriteFile(file, lines.data(), static_cast<DWORD>(lines.size() * sizeof(wchar_t)), &written, nullptr);

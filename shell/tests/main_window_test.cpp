@@ -24,7 +24,8 @@ TEST_F(MainWindowTest, OpensCentredOnA1024By768ScreenAt371By242) {
 TEST_F(MainWindowTest, HasAFixedFrameWithMinimizeButCannotMaximizeOrSize) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
     // The system adds WS_CLIPSIBLINGS to every top-level window; WS_VISIBLE comes from the show.
-    EXPECT_EQ(style, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VISIBLE);
+    EXPECT_EQ(style,
+              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VISIBLE);
     const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
     // WS_EX_WINDOWEDGE is the system's own mark of a captioned window; no extended style is asked for.
     EXPECT_EQ(exStyle & ~static_cast<DWORD>(WS_EX_WINDOWEDGE), static_cast<DWORD>(WS_EX_TOPMOST));
@@ -57,8 +58,10 @@ TEST_F(MainWindowTest, TitleBackgroundCursorAndFont) {
     GetWindowTextW(window, title, 32);
     EXPECT_STREQ(title, L"Tilvorn");
     EXPECT_EQ(GetClassLongPtrW(window, GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
-    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(window, GCLP_HCURSOR)), LoadCursorW(nullptr, IDC_ARROW));
-    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)), GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(reinterpret_cast<HCURSOR>(GetClassLongPtrW(window, GCLP_HCURSOR)),
+              LoadCursorW(nullptr, IDC_ARROW));
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)),
+              GetStockObject(DEFAULT_GUI_FONT));
 }
 
 TEST_F(MainWindowTest, CarriesThe32And16PixelImagesOfTheProgramIcon) {
@@ -153,8 +156,9 @@ TEST(MainWindowLoading, RaisesCreatedWhileHiddenWithAllControlsThenShows) {
     events.created = [] {
         int controls = 0;
         for (HWND c = GetWindow(MainWindowHandle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) ++controls;
-        loadingLog->Add(std::string("created: ") + (IsWindowVisible(MainWindowHandle()) ? "visible" : "hidden") +
-                        ", " + std::to_string(controls) + " controls, receiver " +
+        loadingLog->Add(std::string("created: ") +
+                        (IsWindowVisible(MainWindowHandle()) ? "visible" : "hidden") + ", " +
+                        std::to_string(controls) + " controls, receiver " +
                         (FeedbackReceiverHandle() ? "present" : "missing") + ", interval box " +
                         (IntervalBoxText() == L"400" ? "400" : "wrong"));
     };
@@ -180,6 +184,26 @@ TEST(MainWindowLoading, ShowsNothingWhenTheCreatedHandlerClosedTheWindow) {
     EXPECT_EQ(MainWindowHandle(), nullptr);
 }
 
+// A module without the board picture cannot give the picture box its bitmap: loading fails
+// before any event is raised, and no window is left behind.
+TEST(MainWindowLoading, FailsWithoutRaisingEventsWhenAControlCannotBeMade) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring recorder = path;
+    recorder = recorder.substr(0, recorder.find_last_of(L'\\') + 1) + L"link_target_recorder.exe";
+    const HMODULE withoutResources = LoadLibraryW(recorder.c_str());
+    ASSERT_NE(withoutResources, nullptr);
+
+    eventLog.clear();
+    MainWindowEvents events;
+    events.created = [] { eventLog.push_back("created"); };
+    events.destroying = [] { eventLog.push_back("destroying"); };
+    EXPECT_FALSE(LoadMainWindow(withoutResources, events));
+    EXPECT_EQ(MainWindowHandle(), nullptr);
+    EXPECT_EQ(eventLog, Lines{});
+    FreeLibrary(withoutResources);
+}
+
 TEST(MainWindowLoading, RefusesASecondMainWindow) {
     ASSERT_TRUE(LoadMainWindow(GetModuleHandleW(nullptr), {}));
     HWND first = MainWindowHandle();
@@ -196,7 +220,8 @@ TEST_F(MainWindowTest, RaisesDestroyingWhateverClosesIt) {
     } ways[] = {
         {"WM_CLOSE", [](HWND w) { PostMessageW(w, WM_CLOSE, 0, 0); }},
         {"system menu Close", [](HWND w) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-        {"Alt+F4", [](HWND w) {
+        {"Alt+F4",
+         [](HWND w) {
              SetForegroundWindow(w);
              PumpMessagesFor(milliseconds(30));
              PressKeys({VK_MENU, VK_F4});

@@ -17,8 +17,8 @@ struct Picture {
 };
 
 Picture LoadBoardPicture() {
-    const auto bitmap = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(BOARD_PICTURE),
-                                                        IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    const auto bitmap = static_cast<HBITMAP>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(BOARD_PICTURE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     BITMAP size{};
     GetObjectW(bitmap, sizeof(size), &size);
     Picture picture{size.bmWidth, size.bmHeight, {}};
@@ -49,7 +49,8 @@ TEST_F(PictureBoxTest, ShowsTheBoardPictureUnscaledFromItsInteriorsCornerClipped
     POINT interior{0, 0};
     ClientToScreen(box, &interior);
     // Corners of what shows, and points of the red dot and the bricks in between.
-    const POINT samples[] = {{0, 0}, {189, 0}, {0, 152}, {189, 152}, {28, 60}, {70, 80}, {120, 130}, {95, 17}};
+    const POINT samples[] = {{0, 0},   {189, 0}, {0, 152},   {189, 152},
+                             {28, 60}, {70, 80}, {120, 130}, {95, 17}};
     HDC screen = GetDC(nullptr);
     for (const POINT& p : samples) {
         const COLORREF expected = picture.At(p.x, p.y);

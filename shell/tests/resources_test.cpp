@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -67,8 +66,8 @@ TEST(VersionResource, Is1000InChinesePrcUnicodeDescribedAsTilvorn) {
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
 
     WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                               &length));
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation",
+                               reinterpret_cast<void**>(&translation), &length));
     ASSERT_EQ(length, 4u);
     EXPECT_EQ(translation[0], 0x0804);  // Chinese (PRC)
     EXPECT_EQ(translation[1], 1200);    // Unicode
@@ -82,7 +81,8 @@ TEST(VersionResource, Is1000InChinesePrcUnicodeDescribedAsTilvorn) {
 // The embedded manifest makes the process per-monitor (v2) DPI-aware, so that pointer positions,
 // pixel reads and clicks share physical pixels.
 TEST(Manifest, MakesTheProcessPerMonitorDpiAware) {
-    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()), DPI_AWARENESS_PER_MONITOR_AWARE);
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
     EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)), nullptr);
 }
 

@@ -42,7 +42,9 @@ void LogCreated() {
                        std::to_string(controls) + " controls");
 }
 
-void LogDestroying() { eventLog.push_back("destroying"); }
+void LogDestroying() {
+    eventLog.push_back("destroying");
+}
 
 void LogFeedback(int32_t first, int32_t second) {
     eventLog.push_back("feedback " + std::to_string(first) + " " + std::to_string(second));
@@ -50,7 +52,7 @@ void LogFeedback(int32_t first, int32_t second) {
 
 // How one screen pixel stands to text of a colour drawn over the button face.
 struct Blend {
-    bool inked;       // carries more than a trace of the text
+    double coverage;  // 0 for the plain face, 1 for the text colour itself
     bool consistent;  // lies on the blend between face and text colour, or is plain face
 };
 
@@ -65,13 +67,13 @@ Blend JudgePixel(COLORREF pixel, COLORREF face, COLORREF text) {
     }
     const double coverage = static_cast<double>(p[widest] - f[widest]) / (t[widest] - f[widest]);
     const bool differs = std::abs(p[0] - f[0]) + std::abs(p[1] - f[1]) + std::abs(p[2] - f[2]) > 24;
-    if (!differs) return {false, true};
+    if (!differs) return {0, true};
     bool consistent = coverage > 0 && coverage < 1.1;
     for (int c = 0; c < 3; ++c) {
         const double expected = f[c] + coverage * (t[c] - f[c]);
         if (std::abs(p[c] - expected) > 20) consistent = false;
     }
-    return {coverage > 0.35, consistent};
+    return {coverage, consistent};
 }
 
 }  // namespace
@@ -114,7 +116,9 @@ void PressKeys(std::initializer_list<WORD> keys) {
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) SendKey(*key, 0, KEYEVENTF_KEYUP);
 }
 
-void MovePointerTo(POINT screenPoint) { SetCursorPos(screenPoint.x, screenPoint.y); }
+void MovePointerTo(POINT screenPoint) {
+    SetCursorPos(screenPoint.x, screenPoint.y);
+}
 
 void ClickLeftButton() {
     SendMouse(MOUSEEVENTF_LEFTDOWN);
@@ -137,16 +141,19 @@ bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     HDC screen = GetDC(nullptr);
     int inked = 0;
+    int full = 0;
     bool consistent = true;
     for (int y = onScreen.top; y < onScreen.bottom && consistent; ++y) {
         for (int x = onScreen.left; x < onScreen.right && consistent; ++x) {
             const Blend blend = JudgePixel(GetPixel(screen, x, y), face, colour);
             consistent = blend.consistent;
-            if (blend.inked) ++inked;
+            if (blend.coverage > 0.35) ++inked;
+            if (blend.coverage > 0.85) ++full;
         }
     }
     ReleaseDC(nullptr, screen);
-    return consistent && inked >= 5;
+    // Anti-aliasing leaves most of a glyph's pixels part-covered, but its stems reach the full colour.
+    return consistent && inked >= 5 && full >= 1;
 }
 
 bool ShowsTextIn(HWND control, COLORREF colour) {
@@ -156,7 +163,9 @@ bool ShowsTextIn(HWND control, COLORREF colour) {
 }
 
 MessageLog::MessageLog(HWND window, std::initializer_list<UINT> kinds)
-    : window_(window), kinds_(kinds), hook_(SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId())) {
+    : window_(window),
+      kinds_(kinds),
+      hook_(SetWindowsHookExW(WH_CALLWNDPROC, Hook, nullptr, GetCurrentThreadId())) {
     activeLog = this;
 }
 
@@ -165,14 +174,17 @@ MessageLog::~MessageLog() {
     activeLog = nullptr;
 }
 
-void MessageLog::Add(std::string line) { lines_.push_back(std::move(line)); }
+void MessageLog::Add(std::string line) {
+    lines_.push_back(std::move(line));
+}
 
 LRESULT CALLBACK MessageLog::Hook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && activeLog) {
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
         MessageLog& log = *activeLog;
         const HWND window = log.window_ ? log.window_ : MainWindowHandle();
-        if (sent->hwnd == window && std::find(log.kinds_.begin(), log.kinds_.end(), sent->message) != log.kinds_.end()) {
+        if (sent->hwnd == window &&
+            std::find(log.kinds_.begin(), log.kinds_.end(), sent->message) != log.kinds_.end()) {
             log.Add("message " + std::to_string(sent->message) + " wParam " + std::to_string(sent->wParam));
         }
     }

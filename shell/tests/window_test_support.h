@@ -1,8 +1,7 @@
 #pragma once
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <chrono>
 #include <functional>
@@ -27,29 +26,30 @@ RECT WindowRectOf(HWND window);
 RECT PlaceInParent(HWND control);
 
 // Input as the user gives it, through the system's input queue.
-void TypeCharacters(const std::wstring& text);        // each as a typed Unicode character
-void PressKeys(std::initializer_list<WORD> keys);    // down in order, then up in reverse order
+void TypeCharacters(const std::wstring& text);     // each as a typed Unicode character
+void PressKeys(std::initializer_list<WORD> keys);  // down in order, then up in reverse order
 void MovePointerTo(POINT screenPoint);
-void ClickLeftButton();                               // at the pointer
+void ClickLeftButton();  // at the pointer
 POINT CentreOnScreen(HWND window);
 
 // Reads a control's pixels from the screen and judges whether they show text in `colour` over the
-// button face: at least a few pixels carry ink, and every inked pixel lies on the blend between the
-// button face and `colour` that anti-aliasing produces. `area` is in the control's client
-// coordinates; parts outside its parent's client area are not read.
+// button face: a few pixels carry ink, some of it at full strength, and every inked pixel lies on
+// the blend between the button face and `colour` that anti-aliasing produces. `area` is in the control's
+// client coordinates; parts outside its parent's client area are not read.
 bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour);
 bool ShowsTextIn(HWND control, COLORREF colour);
 
 // Messages sent to one window, as Wine's own tests log them: one line per message of the kinds
 // asked for, plus lines the test adds itself, in the order they happen.
 class MessageLog {
-public:
-    MessageLog(HWND window, std::initializer_list<UINT> kinds);  // window null: the main window, once it exists
+   public:
+    MessageLog(HWND window,
+               std::initializer_list<UINT> kinds);  // window null: the main window, once it exists
     ~MessageLog();
     void Add(std::string line);
     const std::vector<std::string>& Lines() const { return lines_; }
 
-private:
+   private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
     HWND window_;
     std::vector<UINT> kinds_;
@@ -62,7 +62,7 @@ extern std::vector<std::string> eventLog;
 
 // Loads the real main window with handlers that write to eventLog, and destroys it afterwards.
 class MainWindowTest : public testing::Test {
-protected:
+   protected:
     void SetUp() override;
     void TearDown() override;
 
