@@ -138,7 +138,8 @@ TEST_F(ControlsTest, TextsFitTheirControls) {
         GetClientRect(control, &client);
         RECT needed = client;
         HDC dc = GetDC(control);
-        const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         const std::wstring text = TextOf(control);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
                   DT_CALCRECT | (i == LABEL_5 ? DT_WORDBREAK : DT_SINGLELINE));
