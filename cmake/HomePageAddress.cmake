@@ -2,9 +2,6 @@
 # may hold no double quote. Used by shell/CMakeLists.txt, and runnable as a script for its test:
 #   cmake -D HOME_PAGE_ADDRESS=<address> -P cmake/HomePageAddress.cmake
 function(tilvorn_check_home_page_address address)
-  if(address STREQUAL "")
-    message(FATAL_ERROR "HOME_PAGE_ADDRESS is empty")
-  endif()
   if(address MATCHES "\"")
     message(FATAL_ERROR "HOME_PAGE_ADDRESS must not contain a double quote: ${address}")
   endif()

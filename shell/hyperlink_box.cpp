@@ -8,6 +8,10 @@
 
 namespace {
 
+constexpr COLORREF NORMAL_COLOUR = RGB(0, 0, 255);
+constexpr COLORREF HOVER_COLOUR = RGB(255, 0, 0);
+constexpr COLORREF VISITED_COLOUR = RGB(128, 0, 0);
+
 // The box's window extra bytes.
 constexpr int FONT_SLOT = 0;
 constexpr int TARGET_SLOT = sizeof(LONG_PTR);
@@ -28,9 +32,9 @@ void SetMark(HWND box, LONG_PTR mark, bool set) {
 }
 
 COLORREF TextColour(HWND box) {
-    if (HasMark(box, POINTER_OVER)) return LINK_HOVER_COLOUR;
-    if (HasMark(box, VISITED)) return LINK_VISITED_COLOUR;
-    return LINK_NORMAL_COLOUR;
+    if (HasMark(box, POINTER_OVER)) return HOVER_COLOUR;
+    if (HasMark(box, VISITED)) return VISITED_COLOUR;
+    return NORMAL_COLOUR;
 }
 
 void OnPaint(HWND box) {

@@ -8,10 +8,6 @@
 
 inline constexpr wchar_t HYPERLINK_BOX_CLASS[] = L"TilvornHyperlinkBox";
 
-inline constexpr COLORREF LINK_NORMAL_COLOUR = RGB(0, 0, 255);
-inline constexpr COLORREF LINK_HOVER_COLOUR = RGB(255, 0, 0);
-inline constexpr COLORREF LINK_VISITED_COLOUR = RGB(128, 0, 0);
-
 bool RegisterHyperlinkBoxClass(HINSTANCE instance);
 
 // The address that a click opens; the string must outlive the box.

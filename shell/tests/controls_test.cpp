@@ -128,6 +128,33 @@ TEST_F(ControlsTest, LabelsDrawBlackTextOnTheButtonFace) {
     }
 }
 
+// With the font the window uses, every text fits its control: nothing is cut off but the top of
+// 标签1, which holds no text.
+TEST_F(ControlsTest, TextsFitTheirControls) {
+    for (int i = 0; i < 8; ++i) {
+        if (i == PICTURE || i == EDIT) continue;
+        HWND control = ControlAt(i);
+        RECT client;
+        GetClientRect(control, &client);
+        RECT needed = client;
+        HDC dc = GetDC(control);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const std::wstring text = TextOf(control);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                  DT_CALCRECT | (i == LABEL_5 ? DT_WORDBREAK : DT_SINGLELINE));
+        SelectObject(dc, old);
+        ReleaseDC(control, dc);
+        EXPECT_LE(needed.right, client.right) << EXPECTED[i].name;
+        EXPECT_LE(needed.bottom, client.bottom) << EXPECTED[i].name;
+        if (i == LABEL_1) {
+            // Centred vertically, the text keeps clear of the 5 rows above the client area and of
+            // the 5 rows under 标签5.
+            EXPECT_GE((client.bottom - needed.bottom) / 2, 5) << EXPECTED[i].name;
+        }
+    }
+}
+
 // 标签1 lies partly above the client area and partly under 标签5; its visible part still shows its text.
 TEST_F(ControlsTest, Label1IsCutAtTheTopAndCoveredAtTheBottom) {
     HWND label1 = ControlAt(LABEL_1);

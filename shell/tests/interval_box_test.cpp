@@ -1,5 +1,3 @@
-#include "interval_box.h"
-
 #include <gtest/gtest.h>
 
 #include <string>

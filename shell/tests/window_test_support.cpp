@@ -34,14 +34,6 @@ void SendMouse(DWORD flags) {
 
 MessageLog* activeLog = nullptr;
 
-void LogCreated() {
-    HWND window = MainWindowHandle();
-    int controls = 0;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++controls;
-    eventLog.push_back(std::string("created: ") + (IsWindowVisible(window) ? "visible" : "hidden") + ", " +
-                       std::to_string(controls) + " controls");
-}
-
 void LogDestroying() {
     eventLog.push_back("destroying");
 }
@@ -196,7 +188,6 @@ void MainWindowTest::SetUp() {
     // The pointer is shared with earlier tests; park it where it rests on no control.
     MovePointerTo({2, 2});
     MainWindowEvents events;
-    events.created = LogCreated;
     events.destroying = LogDestroying;
     events.label1Feedback = LogFeedback;
     ASSERT_TRUE(LoadMainWindow(GetModuleHandleW(nullptr), events));
