@@ -73,7 +73,7 @@ REG
 mkdir "$WINEPREFIX"
 prefix_made=1
 wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >"$work/wineboot.log" 2>&1
+wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 wine regedit /S "$(winepath -w "$work/settings.reg")" </dev/null >/dev/null 2>&1
 wine wineboot </dev/null >/dev/null 2>&1
 

@@ -10,8 +10,8 @@
 
 // Handlers bound to the window's events; a null handler is not called.
 struct MainWindowEvents {
-    void (*created)() = nullptr;                                      // window and controls exist, window still hidden
-    void (*destroying)() = nullptr;                                   // WM_DESTROY, whatever closed the window
+    void (*created)() = nullptr;     // window and controls exist, window still hidden
+    void (*destroying)() = nullptr;  // WM_DESTROY, whatever closed the window
     void (*label1Feedback)(int32_t first, int32_t second) = nullptr;  // 标签1's feedback event
 };
 

@@ -1,17 +1,8 @@
 #include <windows.h>
 
-#include "main_window.h"
+#include "program_lifecycle.h"
 
-// Shows the main window and runs its message loop until the window is closed.
+// The C and C++ run-time library is ready here; everything else starts in StartProgram.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    MainWindowEvents events;
-    events.destroying = [] { PostQuitMessage(0); };
-    if (!LoadMainWindow(instance, events)) return -1;
-
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return StartProgram(instance);
 }

@@ -9,8 +9,8 @@
 
 // A game page drawn onto a RecordingScreen that plays by the game's rule: a click on an empty cell
 // removes every colour met at least twice among its four nearest bricks, and the page is redrawn
-// before the click returns. A click that removes nothing, or lands on a brick or off the grid, is
-// a miss.
+// before the click returns. Of the clicks that land on its page, one that removes nothing, or lands
+// on a brick or off the grid, is a miss; clicks elsewhere on the screen are not its own.
 class LiveBoard {
 public:
     struct Click {

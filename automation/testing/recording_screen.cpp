@@ -11,7 +11,9 @@ void RecordingScreen::AtPump(int64_t n, std::function<void()> action) {
 
 void RecordingScreen::EveryPump(std::function<void()> action) { everyPump_ = std::move(action); }
 
-void RecordingScreen::OnClick(std::function<void(ScreenPoint)> action) { onClick_ = std::move(action); }
+void RecordingScreen::OnClick(std::function<void(ScreenPoint)> action) {
+    clickActions_.push_back(std::move(action));
+}
 
 std::vector<ScreenEvent> RecordingScreen::EventsOf(ScreenEvent::Kind kind) const {
     std::vector<ScreenEvent> selected;
@@ -42,7 +44,7 @@ int32_t RecordingScreen::ReadCursorY() { return pointer.y; }
 void RecordingScreen::ClickAt(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
-    if (onClick_) onClick_(pointer);
+    for (const auto& action : clickActions_) action(pointer);
 }
 
 void RecordingScreen::PauseMs(int32_t ms) { events_.push_back({ScreenEvent::Kind::Pause, ms, 0}); }

@@ -34,7 +34,8 @@ public:
     void AtPump(int64_t n, std::function<void()> action);
     // Runs `action` inside every pump, before any AtPump action.
     void EveryPump(std::function<void()> action);
-    // Runs after every click has moved the pointer; a live board applies the game's rule here.
+    // Adds an action run after every click has moved the pointer; a live board applies the game's
+    // rule here.
     void OnClick(std::function<void(ScreenPoint)> action);
 
     const std::vector<ScreenEvent>& Events() const { return events_; }
@@ -64,5 +65,5 @@ private:
     int64_t pumps_ = 0;
     std::map<int64_t, std::vector<std::function<void()>>> pumpActions_;
     std::function<void()> everyPump_;
-    std::function<void(ScreenPoint)> onClick_;
+    std::vector<std::function<void(ScreenPoint)>> clickActions_;
 };

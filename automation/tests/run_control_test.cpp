@@ -1,0 +1,159 @@
+#include "run_control.h"
+
+#include <gtest/gtest.h>
+
+#include "live_board.h"
+#include "test_screens.h"
+
+namespace {
+
+using Kind = ScreenEvent::Kind;
+
+struct RunControl : ::testing::Test {
+    void Press(int32_t identifier) { HandleHotkey(run, slots, screen, identifier); }
+
+    PaintedScreen screen;
+    RunState run = StoppedRun();
+    ProbeSlots slots;
+};
+
+TEST_F(RunControl, AStartReadsTheBoxAndPointerThenMovesTheWindowByTheOrigin) {
+    // The origin's x is the first light pixel right of the pointer, its y the first below it.
+    screen.Paint({130, 200}, BACKGROUND_LIGHT);
+    screen.Paint({100, 210}, BACKGROUND_LIGHT);
+    screen.pointer = {100, 200};
+    screen.intervalText = u"400";
+    run.eliminatedCount = 216;  // left by an earlier run that reached the budget
+    RunState seenInTheScan;
+    screen.AtPump(1, [&] { seenInTheScan = run; });
+    screen.AtPump(2, [&] { Press(STOP_ID); });  // during the scan: it still ends, the window still moves
+
+    Press(HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(seenInTheScan.stopped, 0);
+    EXPECT_EQ(seenInTheScan.intervalMs, 400);
+    EXPECT_EQ(seenInTheScan.eliminatedCount, 0);
+    EXPECT_EQ(seenInTheScan.anchor, (ScreenPoint{100, 200}));
+    EXPECT_EQ(run.origin, (ScreenPoint{130, 210}));
+    EXPECT_EQ(screen.EventsOf(Kind::MoveWindow), (std::vector<ScreenEvent>{{Kind::MoveWindow, 755, 0}}));
+    // The sweep saw the stop at its first test: nothing follows the move.
+    EXPECT_EQ(screen.Events().back().kind, Kind::MoveWindow);
+    EXPECT_EQ(run.stopped, 1);
+}
+
+TEST_F(RunControl, EveryOtherIdentifierStopsAndZeroesTheCounter) {
+    for (int32_t identifier : {33002, 0, 7, -1, 33003}) {
+        for (int32_t stopped : {0, 1}) {
+            run.stopped = stopped;
+            run.eliminatedCount = 42;
+            Press(identifier);
+            EXPECT_EQ(run.stopped, 1) << identifier;
+            EXPECT_EQ(run.eliminatedCount, 0) << identifier;
+        }
+    }
+    EXPECT_TRUE(screen.Events().empty());
+}
+
+TEST_F(RunControl, NoBoardUnderThePointerEndsTheRunWithoutAMoveOrClick) {
+    screen.pointer = {300, 200};
+    Press(HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(run.stopped, 1);
+    EXPECT_EQ(screen.Count(Kind::MoveWindow), 0);
+    EXPECT_EQ(screen.Count(Kind::Click), 0);
+    EXPECT_EQ(screen.EventsOf(Kind::Read).back(), (ScreenEvent{Kind::Read, 800, 200}));
+
+    // Ready for the next start.
+    screen.Paint({310, 200}, BACKGROUND_LIGHT);
+    screen.Paint({300, 205}, BACKGROUND_LIGHT);
+    screen.AtPump(screen.Count(Kind::Pump) + 1, [&] { Press(STOP_ID); });
+    Press(HOTKEY_FIRST_ID);
+    EXPECT_EQ(screen.EventsOf(Kind::MoveWindow), (std::vector<ScreenEvent>{{Kind::MoveWindow, 935, 0}}));
+}
+
+// Two pages side by side at different heights; runs start from the red dot of either. Column 1 of
+// the left board holds only bricks, so that its cells pass with one read and one pump each.
+game::Board LeftBoard() {
+    game::Board board = game::Board::Deal(11);
+    for (int row = 1; row <= game::ROWS; ++row) board.Put({1, row}, 1 + row % game::COLOURS);
+    return board;
+}
+
+constexpr game::Point LEFT_ORIGIN = {40, 90};
+constexpr game::Point RIGHT_ORIGIN = {740, 100};
+
+struct RunControlOnBoards : ::testing::Test {
+    RunControlOnBoards()
+        : screen(1400, 560, game::PAGE_WHITE),
+          left(screen, LEFT_ORIGIN, LeftBoard()),
+          right(screen, RIGHT_ORIGIN, game::Board::Deal(12)) {
+        screen.pointer = left.MarkedPoint();
+    }
+
+    void Press(int32_t identifier) { HandleHotkey(run, slots, screen, identifier); }
+
+    RecordingScreen screen;
+    LiveBoard left;
+    LiveBoard right;
+    RunState run = StoppedRun();
+    ProbeSlots slots;
+};
+
+TEST_F(RunControlOnBoards, AStartDuringARunChangesNothing) {
+    screen.AtPump(500, [&] {
+        const RunState before = run;
+        screen.pointer = right.MarkedPoint();
+        screen.intervalText = u"7";
+        Press(HOTKEY_FIRST_ID);
+        EXPECT_EQ(run.intervalMs, before.intervalMs);
+        EXPECT_EQ(run.anchor, before.anchor);
+        EXPECT_EQ(run.origin, before.origin);
+        EXPECT_EQ(run.eliminatedCount, before.eliminatedCount);
+        EXPECT_EQ(run.stopped, 0);
+    });
+    screen.AtPump(20000, [&] { Press(STOP_ID); });
+    Press(HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(screen.Count(Kind::MoveWindow), 1);
+    EXPECT_TRUE(right.Clicks().empty());
+    ASSERT_FALSE(left.Clicks().empty());
+    // The box changed mid-run, but every pause keeps the interval read at the start.
+    for (const ScreenEvent& pause : screen.EventsOf(Kind::Pause)) EXPECT_EQ(pause.x, 400);
+}
+
+TEST_F(RunControlOnBoards, AStartAfterAStopRunsNestedAndTheEarlierRunStartsNoFurtherColumn) {
+    // The scans from the red dot pump 8 times; pump 12 follows cell (1, 4) of the left board.
+    size_t eventsAtNestedReturn = 0;
+    screen.AtPump(12, [&] {
+        Press(STOP_ID);
+        screen.pointer = right.MarkedPoint();
+        screen.intervalText = u"9";
+        screen.AtPump(screen.Count(Kind::Pump) + 3000, [&] { Press(STOP_ID); });
+        Press(HOTKEY_FIRST_ID);
+        EXPECT_EQ(run.anchor, right.MarkedPoint());
+        EXPECT_EQ(run.intervalMs, 9);
+        eventsAtNestedReturn = screen.Events().size();
+    });
+    Press(HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(run.stopped, 1);
+    EXPECT_EQ(screen.EventsOf(Kind::MoveWindow),
+              (std::vector<ScreenEvent>{{Kind::MoveWindow, LEFT_ORIGIN.x + 625, 0},
+                                        {Kind::MoveWindow, RIGHT_ORIGIN.x + 625, 0}}));
+    EXPECT_FALSE(right.Clicks().empty());
+    EXPECT_EQ(left.Misses() + right.Misses(), 0);
+
+    // The earlier sweep finishes its column at the x it computed, but with rows placed by the origin
+    // the nested run left behind; then it returns without starting another column.
+    const int32_t column1X = CellCentreCoordinate(LEFT_ORIGIN.x, 1);
+    Expected tail;
+    for (int32_t row = 5; row <= BOARD_ROWS; ++row) {
+        tail.Read({column1X, CellCentreCoordinate(RIGHT_ORIGIN.y, row)}).Pump();
+    }
+    tail.Pump().Pump();
+    ASSERT_GT(eventsAtNestedReturn, 0u);
+    const std::vector<ScreenEvent> after(screen.Events().begin() + eventsAtNestedReturn, screen.Events().end());
+    EXPECT_EQ(after, tail.events);
+}
+
+}  // namespace

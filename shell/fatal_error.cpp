@@ -1,0 +1,8 @@
+#include "fatal_error.h"
+
+#include <windows.h>
+
+void EndWithFatalError(const std::wstring& message) {
+    MessageBoxW(nullptr, message.c_str(), L"Tilvorn", MB_OK | MB_ICONERROR);
+    ExitProcess(static_cast<UINT>(-1));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Shows a fault that the program cannot go on from (the main window cannot be created, memory cannot
+// be had, a screen function cannot be bound) in a message box with no owner, an OK button and the
+// error icon, and when the user has closed it ends the process with exit code -1. The exit routine
+// is not run. Does not return.
+[[noreturn]] void EndWithFatalError(const std::wstring& message);

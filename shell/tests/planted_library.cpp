@@ -1,0 +1,5 @@
+// A library that stands for one planted beside the program: the library search must not find it
+// once the program has restricted it to the system folder.
+extern "C" __declspec(dllexport) int TilvornPlantedLibraryMarker() {
+    return 1;
+}
