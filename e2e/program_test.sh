@@ -1,114 +1,28 @@
 #!/usr/bin/env bash
-# End-to-end checks of the whole program under Wine, against real windows: Tilvorn.exe, a test board
-# that plays by the game's rule, and a desk tool that acts as the user or another program would.
-#   program_test.sh <scenario> <Tilvorn.exe> <desk tool> <test board> <fatal start probe>
+# End-to-end checks of the whole program under Wine, against real windows: Tilvorn.exe, the
+# practice board, and a desk tool that acts as the user or another program would.
+#   program_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <fatal start probe>
 # Runs inside scripts/with-wine-display.sh on a 1024 x 768 display (DISPLAY and WINEPREFIX set).
-# Leaves its logs and a screenshot in program-test-output/<scenario>. Ends only the processes it
+# Leaves its logs and screenshots in program-test-output/<scenario>. Ends only the processes it
 # started, by pid.
 set -euo pipefail
 
 scenario=$1
 tilvorn=$2
 desk_tool=$3
-test_board=$4
+board_exe=$4
 fatal_probe=$5
 
 out="$PWD/program-test-output/$scenario"
 rm -rf "$out"
 mkdir -p "$out"
+source "$(dirname "$0")/session.sh"
 
-# Whatever this script started and has not seen end yet.
-cleanup() {
-  local pid
-  for pid in $(jobs -p); do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($scenario): $*" >&2
-  for log in "$out"/*.out; do
-    [[ -e "$log" ]] && { echo "--- $(basename "$log")"; cat "$log"; } >&2
-  done
-  exit 1
-}
-
-# start <name> <program> [args...]: runs a Wine program in the background, its output in
-# $out/<name>.out, and keeps its pid in <name>_pid.
-start() {
-  local name=$1
-  shift
-  wine "$@" >"$out/$name.out" 2>"$out/$name.err" </dev/null &
-  printf -v "${name}_pid" '%s' "$!"
-}
-
-desk() { wine "$desk_tool" "$@" </dev/null 2>>"$out/desk.err" | tr -d '\r'; }
-
-# wait_exit <pid> <seconds>: waits for a process this script started and sets exit_code; fails
-# when it is still running then. Not in a subshell: only this shell can wait for its children.
-wait_exit() {
-  local pid=$1 deadline=$((SECONDS + $2))
-  while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "process $pid still running after $2 s"
-    sleep 0.05
-  done
-  exit_code=0
-  wait "$pid" || exit_code=$?
-}
-
-# wait_for <file> <pattern> <seconds>: waits until a line of the file matches the pattern.
-wait_for() {
-  local deadline=$((SECONDS + $3))
-  until tr -d '\r' <"$1" | grep -qE "$2"; do
-    ((SECONDS < deadline)) || fail "no line matching '$2' in $(basename "$1") after $3 s"
-    sleep 0.05
-  done
-}
-
-clicks() { tr -d '\r' <"$out/board.out" | grep -c '^click' || true; }
 button_events() { tr -d '\r' <"$out/watcher.out" | grep -cE '^(left|right) ' || true; }
-key_presses() { tr -d '\r' <"$out/watcher.out" | grep -c "^key down $1\$" || true; }
 
-# settled_clicks <quiet seconds> <limit seconds>: waits until the board has had no click for the
-# quiet time and prints the count.
-settled_clicks() {
-  local count last=-1 quiet_since=$SECONDS deadline=$((SECONDS + $2))
-  while :; do
-    count=$(clicks)
-    if ((count != last)); then
-      last=$count
-      quiet_since=$SECONDS
-    elif ((SECONDS - quiet_since >= $1)); then
-      echo "$count"
-      return
-    fi
-    ((SECONDS < deadline)) || fail "the clicks did not stop within $2 s"
-    sleep 0.1
-  done
-}
-
-expect() {
-  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
-}
-
-start_tilvorn() {
-  start tilvorn "$tilvorn"
-  read -r tilvorn_window tilvorn_x_window < <(desk wait-window Tilvorn 30) ||
-    fail "Tilvorn's window was not shown"
-}
-
-# The board's origin: its window then lies left of where Tilvorn moves to (origin x + 625).
-ORIGIN_X=60
-ORIGIN_Y=120
-
-start_board() {
-  start board "$test_board" 7 "$ORIGIN_X" "$ORIGIN_Y" "$@"
-  wait_for "$out/board.out" '^marked ' 30
-  read -r _ marked_x marked_y < <(tr -d '\r' <"$out/board.out" | grep '^marked ')
-  read -r _ board_x_window < <(desk wait-window "Tilvorn test board" 10) || fail "the board was not shown"
-}
+# The board's page sits left of where Tilvorn moves to (origin x + 625).
+PAGE_X=28
+PAGE_Y=56
 
 start_watcher() {
   start watcher "$desk_tool" watch-input
@@ -116,13 +30,6 @@ start_watcher() {
 }
 
 VK_Z=90
-VK_X=88
-
-# press <X window> <keys>: a key press by the user while that window has the focus.
-press() {
-  timeout 5 xdotool windowfocus --sync "$1" || fail "could not focus X window $1"
-  xdotool key "$2"
-}
 
 # press_stop <X window>: Ctrl+X during a run; the run stops at its next column, so at most the rest of
 # the column (15 cells) is clicked after the press, where a lost press would let it run on.
@@ -156,12 +63,12 @@ case "$scenario" in
     expect "button events after a start over no board" "$(button_events)" 0
     expect "Tilvorn's place after a start over no board" "$(desk rect Tilvorn)" "$before"
 
-    # The run has ended, so the next start runs. The board closes Tilvorn at its third click, which
-    # reaches Tilvorn during the pause after that click.
-    start_board Tilvorn 3
-    desk set-edit-text Tilvorn 1000
-    desk pointer "$marked_x" "$marked_y"
-    press "$board_x_window" ctrl+z
+    # The run has ended, so the next start runs. Tilvorn is closed at its third click, during the
+    # second-long pause that follows it.
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_run 1000
+    wait_clicks 3 30
+    desk close Tilvorn
     wait_exit "$tilvorn_pid" 30
     expect "exit code after a close during a run" "$exit_code" 0
     sleep 1
@@ -173,15 +80,13 @@ case "$scenario" in
     ;;
 
   runs-and-stops-on-the-hotkeys)
-    start_board
+    start_board 7 "$PAGE_X" "$PAGE_Y"
     start_tilvorn
     read -r _ top_before _ _ < <(desk rect Tilvorn)
-    desk set-edit-text Tilvorn 100
-    desk pointer "$marked_x" "$marked_y"
-    press "$board_x_window" ctrl+z
-    wait_for "$out/board.out" '^click 3 ' 30
+    start_run 100
+    wait_clicks 3 30
     read -r left top _ _ < <(desk rect Tilvorn)
-    expect "Tilvorn's left edge during a run" "$left" $((ORIGIN_X + 625))
+    expect "Tilvorn's left edge during a run" "$left" $((origin_x + 625))
     expect "Tilvorn's top edge during a run" "$top" "$top_before"
     import -window root "$out/running.png"
 
@@ -197,14 +102,14 @@ case "$scenario" in
   stops-on-ctrl-x-while-ctrl-z-is-held-elsewhere)
     start holder "$desk_tool" hold-ctrl-z
     wait_for "$out/holder.out" '^holding' 20
-    start_board
+    start_board 7 "$PAGE_X" "$PAGE_Y"
     start_tilvorn
     expect "hotkeys while both run" "$(desk hotkeys)" $'Ctrl+Z held\nCtrl+X held'
     desk set-edit-text Tilvorn 100
     desk pointer "$marked_x" "$marked_y"
     # Ctrl+Z belongs to the holder, so the start arrives as the system would deliver it: 33001.
     desk post-hotkey Tilvorn 33001
-    wait_for "$out/board.out" '^click 2 ' 30
+    wait_clicks 2 30
     # Ctrl+X was registered as 33002 although Ctrl+Z's registration was refused, so it stops.
     press_stop "$board_x_window"
     desk close Tilvorn

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End-to-end play under Wine: Tilvorn.exe against the practice board, compared with what the
+# automation core does on the same seeded board with the live-board double.
+#   play_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe>
+# Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs and
+# screenshots in play-test-output/<scenario>. Ends only the processes it started, by pid.
+set -euo pipefail
+
+scenario=$1
+tilvorn=$2
+desk_tool=$3
+board_exe=$4
+core_player=$5
+
+out="$PWD/play-test-output/$scenario"
+rm -rf "$out"
+mkdir -p "$out"
+source "$(dirname "$0")/session.sh"
+
+# The page's left margin hangs 8 pixels off the screen, so that Tilvorn's window, moved to the
+# origin's x + 625, still fits on a 1024-pixel-wide screen.
+PAGE_X=-8
+PAGE_Y=40
+
+# predict <seed>: the core's clicks on the same board, "<column> <row> <removed>" per line.
+predict() {
+  wine "$core_player" --seed "$1" --interval 0 --clicks </dev/null 2>/dev/null | tr -d '\r' |
+    awk '$1 == "click" { print $2, $3, $5 }' >"$out/predicted.txt"
+  [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
+}
+
+# cpu_ticks <pid>: the process's user and system time so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# busy_percent <pid> <seconds>: how much of one core the process used over that time.
+busy_percent() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep "$2"
+  after=$(cpu_ticks "$1")
+  echo $(((after - before) * 100 / ($2 * $(getconf CLK_TCK))))
+}
+
+close_tilvorn() {
+  desk close Tilvorn
+  wait_exit "$tilvorn_pid" 20
+  expect "exit code after a close" "$exit_code" 0
+}
+
+case "$scenario" in
+  plays-a-seeded-board-as-the-core-predicts)
+    # Seed 7 leaves six bricks that no move removes, so the run sweeps on once the clicks end.
+    predict 7
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn
+    start_run 50
+    wait_clicks 1 30
+    read -r left _ _ _ < <(desk rect Tilvorn)
+    expect "Tilvorn's left edge during the run" "$left" $((origin_x + 625))
+
+    settled=$(settled_clicks 3 300) || exit 1
+    board_clicks >"$out/clicks.txt"
+    import -window root "$out/played.png"
+    if ! diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff"; then
+      fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
+    fi
+    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+
+    # No click is left, yet the run goes on sweeping, until Ctrl+X.
+    sweeping=$(busy_percent "$tilvorn_pid" 2)
+    ((sweeping >= 20)) || fail "Tilvorn used $sweeping% of a core after its last click: not sweeping"
+    press "$board_x_window" ctrl+x
+    sleep 1
+    idle=$(busy_percent "$tilvorn_pid" 2)
+    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after Ctrl+X: still sweeping"
+    expect "clicks after Ctrl+X" "$(clicks)" "$settled"
+    echo "cpu while sweeping without a click: $sweeping%, after Ctrl+X: $idle%"
+
+    close_tilvorn
+    desk close "Tilvorn practice board"
+    wait_exit "$board_pid" 20
+    removed=$(awk '{ sum += $3 } END { print sum }' "$out/clicks.txt")
+    expect "the board's summary" "$(tr -d '\r' <"$out/board.log" | tail -n1)" \
+      "summary left $((200 - removed)) removed $removed misses 0"
+    ;;
+
+  stops-at-the-next-column)
+    predict 2026
+    start_board 2026 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn
+    # Ctrl+X right after the tenth click, during the pause that follows it: the sweep finishes that
+    # click's column and starts no other.
+    start_run 400
+    wait_clicks 10 60
+    press "$board_x_window" ctrl+x
+    settled=$(settled_clicks 3 60) || exit 1
+    sleep 2
+    expect "clicks two seconds after the run settled" "$(clicks)" "$settled"
+    board_clicks >"$out/clicks.txt"
+    head -n "$settled" "$out/predicted.txt" >"$out/predicted-prefix.txt"
+    diff -u "$out/predicted-prefix.txt" "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the clicks are not the core's first $settled: $(head -n 20 "$out/clicks.diff")"
+    column=$(sed -n 10p "$out/clicks.txt" | cut -d' ' -f1)
+    after=$(tail -n +11 "$out/clicks.txt" | awk -v c="$column" '$1 != c' | wc -l)
+    expect "clicks after the stop outside column $column" "$after" 0
+    more=$(sed -n "$((settled + 1))p" "$out/predicted.txt" | cut -d' ' -f1)
+    [[ -z "$more" || "$more" != "$column" ]] ||
+      fail "the core clicks column $column again next, so the stop's column boundary is not shown"
+    echo "stopped after $settled clicks, the last $((settled - 10)) in column $column"
+    close_tilvorn
+    ;;
+
+  *)
+    echo "unknown scenario: $scenario" >&2
+    exit 2
+    ;;
+esac
+echo "passed: $scenario"
