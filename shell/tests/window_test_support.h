@@ -38,6 +38,8 @@ POINT CentreOnScreen(HWND window);
 // client coordinates; parts outside its parent's client area are not read.
 bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour);
 bool ShowsTextIn(HWND control, COLORREF colour);
+// True when every pixel of `area` shows the plain button face.
+bool ShowsOnlyFace(HWND control, const RECT& area);
 
 // Messages sent to one window, as Wine's own tests log them: one line per message of the kinds
 // asked for, plus lines the test adds itself, in the order they happen.
