@@ -1,10 +1,8 @@
 #include "hyperlink_box.h"
 
-#include <string>
-
+#include "drawn_text_control.h"
 #include "web_address_opening.h"
 #include "window_class_registration.h"
-#include "window_text.h"
 
 namespace {
 
@@ -12,11 +10,10 @@ constexpr COLORREF NORMAL_COLOUR = RGB(0, 0, 255);
 constexpr COLORREF HOVER_COLOUR = RGB(255, 0, 0);
 constexpr COLORREF VISITED_COLOUR = RGB(128, 0, 0);
 
-// The box's window extra bytes.
-constexpr int FONT_SLOT = 0;
-constexpr int TARGET_SLOT = sizeof(LONG_PTR);
-constexpr int MARKS_SLOT = 2 * sizeof(LONG_PTR);
-constexpr int EXTRA_BYTES = 3 * sizeof(LONG_PTR);
+// The box's window extra bytes, after the font.
+constexpr int TARGET_SLOT = TEXT_FIRST_OWN_SLOT;
+constexpr int MARKS_SLOT = TARGET_SLOT + sizeof(LONG_PTR);
+constexpr int EXTRA_BYTES = MARKS_SLOT + sizeof(LONG_PTR);
 
 // Two independent marks, both clear at creation.
 constexpr LONG_PTR POINTER_OVER = 1;
@@ -37,20 +34,8 @@ COLORREF TextColour(HWND box) {
     return NORMAL_COLOUR;
 }
 
-void OnPaint(HWND box) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(box, &paint);
-    RECT client;
-    GetClientRect(box, &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, TextColour(box));
-    const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(GetWindowLongPtrW(box, FONT_SLOT)));
-    std::wstring text = WindowText(box);
-    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &client,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
-    SelectObject(dc, oldFont);
-    EndPaint(box, &paint);
+UINT Format(HWND) {
+    return DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 }
 
 void OnMouseMove(HWND box) {
@@ -78,12 +63,10 @@ void OnLeftButtonDown(HWND box) {
 }
 
 LRESULT CALLBACK HyperlinkBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result; HandleDrawnTextMessage(box, message, wParam, lParam, TextColour, Format, result)) {
+        return result;
+    }
     switch (message) {
-        case WM_PAINT:
-            OnPaint(box);
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // the painting fills the whole box
         case WM_MOUSEMOVE:
             OnMouseMove(box);
             return 0;
@@ -93,17 +76,6 @@ LRESULT CALLBACK HyperlinkBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM 
         case WM_LBUTTONDOWN:
             OnLeftButtonDown(box);
             return 0;
-        case WM_SETFONT:
-            SetWindowLongPtrW(box, FONT_SLOT, static_cast<LONG_PTR>(wParam));
-            if (LOWORD(lParam)) InvalidateRect(box, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return GetWindowLongPtrW(box, FONT_SLOT);
-        case WM_SETTEXT: {
-            const LRESULT result = DefWindowProcW(box, message, wParam, lParam);
-            InvalidateRect(box, nullptr, TRUE);
-            return result;
-        }
     }
     return DefWindowProcW(box, message, wParam, lParam);
 }

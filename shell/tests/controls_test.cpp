@@ -155,6 +155,28 @@ TEST_F(ControlsTest, TextsFitTheirControls) {
     }
 }
 
+// 标签5 starts at the top and breaks its text at its line breaks and, where a line is too long,
+// between words: the blank lines stay blank, and the text reaches the lines further down.
+TEST_F(ControlsTest, Label5WrapsItsTextFromTheTop) {
+    HWND label5 = ControlAt(LABEL_5);
+    HDC dc = GetDC(label5);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label5, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(label5, dc);
+    const int line = metrics.tmHeight;
+    const auto Line = [&](int n) { return RECT{0, n * line, 152, (n + 1) * line}; };
+
+    // 1、 2、 3、, blank, Ctrl+X, blank, then the long sentence over several lines.
+    for (int n : {0, 1, 2, 4, 6, 7, 8}) {
+        EXPECT_TRUE(
+            PumpMessagesUntil([&] { return ShowsTextIn(label5, Line(n), RGB(0, 0, 0)); }, PIXEL_DEADLINE))
+            << "line " << n;
+    }
+    for (int n : {3, 5}) EXPECT_TRUE(ShowsOnlyFace(label5, Line(n))) << "line " << n;
+}
+
 // 标签1 lies partly above the client area and partly under 标签5; its visible part still shows its text.
 TEST_F(ControlsTest, Label1IsCutAtTheTopAndCoveredAtTheBottom) {
     HWND label1 = ControlAt(LABEL_1);

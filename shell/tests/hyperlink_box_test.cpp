@@ -84,6 +84,11 @@ class HyperlinkBoxTest : public MainWindowTest {
     }
     void PointAtLink() { MovePointerTo(CentreOnScreen(link)); }
     void PointElsewhere() { MovePointerTo({5, 5}); }
+    void ClickLink() {
+        PointAtLink();
+        EXPECT_TRUE(Shows(RED));
+        ClickLeftButton();
+    }
 
     HWND link = nullptr;
 };
@@ -101,42 +106,37 @@ TEST_F(HyperlinkBoxTest, TurnsRedUnderThePointerAndBlueAgainWhenItLeaves) {
     EXPECT_TRUE(Shows(BLUE));
 }
 
-TEST_F(HyperlinkBoxTest, OpensTheHomePageThroughTheShellAndThenShowsDarkRed) {
-    RegisterHandlers(RECORDER, MISSING);
-    PointAtLink();
-    ASSERT_TRUE(Shows(RED));
-    ClickLeftButton();
-    ASSERT_TRUE(WaitForRecord());
-    EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{HOME_PAGE_ADDRESS});
-    EXPECT_TRUE(Shows(RED));
-    PointElsewhere();
-    EXPECT_TRUE(Shows(DARK_RED));
-}
-
-TEST_F(HyperlinkBoxTest, FallsBackToTheHtmBrowserWithTheAddressAsItsOneArgument) {
-    RegisterHandlers(MISSING, RECORDER);
-    PointAtLink();
-    ASSERT_TRUE(Shows(RED));
-    ClickLeftButton();
-    ASSERT_TRUE(WaitForRecord());
-    EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{HOME_PAGE_ADDRESS});
-    PointElsewhere();
-    EXPECT_TRUE(Shows(DARK_RED));
+// Either way of opening marks the link visited: dark red once the pointer has left it.
+TEST_F(HyperlinkBoxTest, OpensTheHomePageAndThenShowsDarkRed) {
+    const struct {
+        const char* way;
+        const std::wstring& httpsProgram;
+        const std::wstring& htmProgram;
+    } ways[] = {
+        {"through the shell", RECORDER, MISSING},
+        {"through the browser registered for .htm", MISSING, RECORDER},
+    };
+    for (const auto& way : ways) {
+        DeleteFileW(RECORD_FILE.c_str());
+        RegisterHandlers(way.httpsProgram, way.htmProgram);
+        ClickLink();
+        ASSERT_TRUE(WaitForRecord()) << way.way;
+        EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{HOME_PAGE_ADDRESS}) << way.way;
+        EXPECT_TRUE(Shows(RED)) << way.way;
+        PointElsewhere();
+        EXPECT_TRUE(Shows(DARK_RED)) << way.way;
+    }
 }
 
 TEST_F(HyperlinkBoxTest, AClickThatOpensNothingClearsTheVisitedMark) {
     RegisterHandlers(RECORDER, MISSING);
-    PointAtLink();
-    ASSERT_TRUE(Shows(RED));
-    ClickLeftButton();
+    ClickLink();
     ASSERT_TRUE(WaitForRecord());
     PointElsewhere();
     ASSERT_TRUE(Shows(DARK_RED));
 
     RegisterHandlers(MISSING, MISSING);
-    PointAtLink();
-    ASSERT_TRUE(Shows(RED));
-    ClickLeftButton();
+    ClickLink();
     PointElsewhere();
     EXPECT_TRUE(Shows(BLUE));
 }

@@ -122,7 +122,16 @@ POINT CentreOnScreen(HWND window) {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour) {
+namespace {
+
+// What `area` of a control shows on the screen, judged against text of `colour` over the face.
+struct Ink {
+    int inked = 0;  // pixels with more than a trace of the text
+    int full = 0;   // pixels at nearly the text colour itself
+    bool consistent = true;
+};
+
+Ink InkIn(HWND control, const RECT& area, COLORREF colour) {
     RECT onScreen = area;
     MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&onScreen), 2);
     RECT parentClient;
@@ -132,20 +141,30 @@ bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour) {
 
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     HDC screen = GetDC(nullptr);
-    int inked = 0;
-    int full = 0;
-    bool consistent = true;
-    for (int y = onScreen.top; y < onScreen.bottom && consistent; ++y) {
-        for (int x = onScreen.left; x < onScreen.right && consistent; ++x) {
+    Ink ink;
+    for (int y = onScreen.top; y < onScreen.bottom && ink.consistent; ++y) {
+        for (int x = onScreen.left; x < onScreen.right && ink.consistent; ++x) {
             const Blend blend = JudgePixel(GetPixel(screen, x, y), face, colour);
-            consistent = blend.consistent;
-            if (blend.coverage > 0.35) ++inked;
-            if (blend.coverage > 0.85) ++full;
+            ink.consistent = blend.consistent;
+            if (blend.coverage > 0.35) ++ink.inked;
+            if (blend.coverage > 0.85) ++ink.full;
         }
     }
     ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+}  // namespace
+
+bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour) {
+    const Ink ink = InkIn(control, area, colour);
     // Anti-aliasing leaves most of a glyph's pixels part-covered, but its stems reach the full colour.
-    return consistent && inked >= 5 && full >= 1;
+    return ink.consistent && ink.inked >= 5 && ink.full >= 1;
+}
+
+bool ShowsOnlyFace(HWND control, const RECT& area) {
+    const Ink ink = InkIn(control, area, RGB(0, 0, 0));
+    return ink.consistent && ink.inked == 0 && ink.full == 0;
 }
 
 bool ShowsTextIn(HWND control, COLORREF colour) {

@@ -34,17 +34,19 @@ POINT CentreOnScreen(HWND window);
 
 // Reads a control's pixels from the screen and judges whether they show text in `colour` over the
 // button face: a few pixels carry ink, some of it at full strength, and every inked pixel lies on
-// the blend between the button face and `colour` that anti-aliasing produces. `area` is in the control's
-// client coordinates; parts outside its parent's client area are not read.
+// the blend between the button face and `colour` that anti-aliasing produces. `area` is in the
+// control's client coordinates; parts outside its parent's client area are not read.
 bool ShowsTextIn(HWND control, const RECT& area, COLORREF colour);
 bool ShowsTextIn(HWND control, COLORREF colour);
+// True when every pixel of `area` shows the plain button face.
+bool ShowsOnlyFace(HWND control, const RECT& area);
 
 // Messages sent to one window, as Wine's own tests log them: one line per message of the kinds
-// asked for, plus lines the test adds itself, in the order they happen.
+// asked for, plus lines the test adds itself, in the order they happen. A null window stands for
+// the main window, from the moment it exists.
 class MessageLog {
    public:
-    MessageLog(HWND window,
-               std::initializer_list<UINT> kinds);  // window null: the main window, once it exists
+    MessageLog(HWND window, std::initializer_list<UINT> kinds);
     ~MessageLog();
     void Add(std::string line);
     const std::vector<std::string>& Lines() const { return lines_; }
