@@ -55,7 +55,7 @@ wait_exit() {
 # wait_for <file> <pattern> <seconds>: waits until a line of the file matches the pattern.
 wait_for() {
   local deadline=$((SECONDS + $3))
-  until tr -d '\r' <"$1" 2>/dev/null | grep -qE "$2"; do
+  until tr -d '\r' 2>/dev/null <"$1" | grep -qE "$2"; do
     ((SECONDS < deadline)) || fail "no line matching '$2' in $(basename "$1") after $3 s"
     sleep 0.05
   done

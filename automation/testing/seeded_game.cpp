@@ -5,10 +5,6 @@
 
 namespace {
 
-// A pass pumps at most once per probe step, cell and column, and once at its end; a stretch of
-// two passes' pumps without a click therefore holds a whole pass without one.
-constexpr int64_t MOST_PUMPS_PER_PASS =
-    int64_t{BOARD_COLUMNS} * BOARD_ROWS * (1 + (BOARD_ROWS - 1) + (BOARD_COLUMNS - 1)) + BOARD_COLUMNS + 1;
 constexpr int32_t STOP_IDENTIFIER = HOTKEY_FIRST_ID + 1;
 
 }  // namespace

@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "board_model.h"
 #include "live_board.h"
 #include "probe_slots.h"
 #include "recording_screen.h"
 #include "run_state.h"
+
+// A pass pumps at most once per probe step, cell and column, and once at its end; a stretch of
+// two passes' pumps without a click therefore holds a whole pass without one, after which an
+// unchanging board sees no click again.
+inline constexpr int64_t MOST_PUMPS_PER_PASS =
+    int64_t{BOARD_COLUMNS} * BOARD_ROWS * (1 + (BOARD_ROWS - 1) + (BOARD_COLUMNS - 1)) + BOARD_COLUMNS + 1;
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,
 // and a stop once a whole pass has gone by without a click, since the board cannot change after that.
