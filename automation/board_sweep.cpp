@@ -56,10 +56,14 @@ void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, in
     const Colour centre = screen.ReadPixel(x, y);
     probeSlots.slots.fill(0);
     if (IsEmptyCellColour(centre)) {
+        // The probes pump, and a run started there sweeps with the same record. This cell's bricks
+        // are therefore gathered apart and put into the record only once no pump can follow
+        // before the pair count, so that they alone decide its click.
+        std::array<int32_t, 4> met{};
         for (const Probe& probe : PROBES) {
-            RunProbe(probe, probe.stepsToEdge(column, row), {x, y},
-                     probeSlots.slots[probe.slot - 1], screen);
+            RunProbe(probe, probe.stepsToEdge(column, row), {x, y}, met[probe.slot - 1], screen);
         }
+        probeSlots.slots = met;
         const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots));
         if (removed > 0) {
             // No message is let through between these three, so the count always matches the clicks.

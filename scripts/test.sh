@@ -15,3 +15,8 @@ ctest --preset native
 cmake --preset windows
 cmake --build --preset windows -j"$(nproc)"
 scripts/with-wine-display.sh 1024x768 -- ctest --preset windows
+
+# The fuzzers, each for a fixed number of executions from its seed corpus.
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$(nproc)"
+ctest --preset fuzz

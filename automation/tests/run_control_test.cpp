@@ -71,6 +71,37 @@ TEST_F(RunControl, NoBoardUnderThePointerEndsTheRunWithoutAMoveOrClick) {
     EXPECT_EQ(screen.EventsOf(Kind::MoveWindow), (std::vector<ScreenEvent>{{Kind::MoveWindow, 935, 0}}));
 }
 
+TEST_F(RunControl, ACellIsDecidedByItsOwnBricksWhenARunNestsInItsProbes) {
+    // Cell (5, 8) is empty and meets A up, B down, C right and D left: no pair, no click. Its right
+    // probe passes over (6, 8) and pumps there, where a stop and a start run a nested sweep of one
+    // column, whose cells clear and fill the same ProbeSlots record.
+    screen.Paint({TEST_ORIGIN.x, TEST_ORIGIN.y - 5}, BACKGROUND_LIGHT);
+    screen.Paint({TEST_ORIGIN.x - 5, TEST_ORIGIN.y}, BACKGROUND_LIGHT);
+    screen.pointer = {TEST_ORIGIN.x - 5, TEST_ORIGIN.y - 5};
+    screen.PaintCell(5, 8, BACKGROUND_DARK);
+    screen.PaintCell(5, 7, BRICK_A);
+    screen.PaintCell(5, 9, BRICK_B);
+    screen.PaintCell(7, 8, BRICK_C);
+    screen.PaintCell(4, 8, BRICK_D);
+    const ScreenPoint overPassed = CellCentre(TEST_ORIGIN, 6, 8);
+    bool nested = false;
+    screen.EveryPump([&] {
+        const std::vector<ScreenEvent> reads = screen.EventsOf(Kind::Read);
+        if (nested || reads.back() != ScreenEvent{Kind::Read, overPassed.x, overPassed.y}) return;
+        nested = true;
+        Press(STOP_ID);
+        // The nested scans pump 10 times; the stop comes after the nested sweep's first cell.
+        screen.AtPump(screen.Count(Kind::Pump) + 11, [&] { Press(STOP_ID); });
+        Press(HOTKEY_FIRST_ID);
+    });
+    screen.AtPump(100000, [&] { Press(STOP_ID); });
+    Press(HOTKEY_FIRST_ID);
+
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(screen.Count(Kind::Click), 0);
+    EXPECT_EQ(run.stopped, 1);
+}
+
 // Two pages side by side at different heights; runs start from the red dot of either. Column 1 of
 // the left board holds only bricks, so that its cells pass with one read and one pump each.
 game::Board LeftBoard() {
