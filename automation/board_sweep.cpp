@@ -23,8 +23,7 @@ constexpr std::array<Probe, 4> PROBES = {{
 
 // Walks from the cell centre to the grid's edge, one cell at a time, and keeps the first palette
 // colour met. Everything else (empty shades, highlights, off-screen) is passed over.
-void RunProbe(const Probe& probe, int32_t steps, ScreenPoint point, int32_t& slot,
-              ScreenServices& screen) {
+void RunProbe(const Probe& probe, int32_t steps, ScreenPoint point, int32_t& slot, ScreenServices& screen) {
     slot = probe.slot;
     for (int32_t step = 0; step < steps; ++step) {
         point.x = ToIntTowardZero(static_cast<double>(point.x) + probe.stepX * CELL_PITCH);
@@ -50,8 +49,8 @@ int32_t CountEqualPairs(const ProbeSlots& probeSlots) {
     return pairs;
 }
 
-void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, int32_t column,
-               int32_t row, int32_t x) {
+void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, int32_t column, int32_t row,
+               int32_t x) {
     const int32_t y = CellCentreCoordinate(run.origin.y, row);
     const Colour centre = screen.ReadPixel(x, y);
     probeSlots.slots.fill(0);
@@ -79,10 +78,14 @@ void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, in
 
 int32_t BricksRemovedForPairCount(int32_t pairCount) {
     switch (pairCount) {
-        case 1: return 2;
-        case 2: return 4;
-        case 6: return 4;
-        default: return 0;
+        case 1:
+            return 2;
+        case 2:
+            return 4;
+        case 6:
+            return 4;
+        default:
+            return 0;
     }
 }
 

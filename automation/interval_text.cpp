@@ -13,22 +13,39 @@ namespace {
 char FoldToAscii(char16_t unit) {
     if (unit >= u'０' && unit <= u'９') return static_cast<char>('0' + (unit - u'０'));
     switch (unit) {
-        case u'＋': return '+';
-        case u'－': return '-';
-        case u'．': return '.';
-        case u'ｅ': return 'e';
-        case u'Ｅ': return 'E';
-        case u'ｄ': return 'd';
-        case u'Ｄ': return 'D';
-        case u'\u3000': return ' ';
-        default: return unit < 0x80 ? static_cast<char>(unit) : '\x7f';
+        case u'＋':
+            return '+';
+        case u'－':
+            return '-';
+        case u'．':
+            return '.';
+        case u'ｅ':
+            return 'e';
+        case u'Ｅ':
+            return 'E';
+        case u'ｄ':
+            return 'd';
+        case u'Ｄ':
+            return 'D';
+        case u'\u3000':
+            return ' ';
+        default:
+            return unit < 0x80 ? static_cast<char>(unit) : '\x7f';
     }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
-bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+bool IsWhiteSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsExponentLetter(char c) {
+    return c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
 
 // The length of the decimal number at the start of `text`, or 0 when there is none.
 size_t NumberPrefixLength(const std::string& text) {
@@ -69,7 +86,8 @@ int32_t IntervalFromText(std::u16string_view text) {
 
     // strtod knows only e as the exponent letter. The program never changes the C locale,
     // so the decimal point is the full stop.
-    std::replace_if(number.begin(), number.end(), [](char c) { return c == 'd' || c == 'D'; }, 'e');
+    std::replace_if(
+        number.begin(), number.end(), [](char c) { return c == 'd' || c == 'D'; }, 'e');
     const double value = std::strtod(number.c_str(), nullptr);
     return std::min(ToIntTowardZero(value), MAX_INTERVAL_MS);
 }

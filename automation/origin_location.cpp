@@ -23,11 +23,9 @@ bool ScanToLightShade(int32_t& coordinate, ScreenServices& screen, ReadAt readAt
 }  // namespace
 
 bool LocateBoardOrigin(RunState& run, ScreenServices& screen) {
-    const bool rowFound = ScanToLightShade(run.origin.x, screen, [&] {
-        return screen.ReadPixel(run.origin.x, run.anchor.y);
-    });
+    const bool rowFound =
+        ScanToLightShade(run.origin.x, screen, [&] { return screen.ReadPixel(run.origin.x, run.anchor.y); });
     // The column scan runs at the anchor's x, not at the x the row scan found.
-    return rowFound && ScanToLightShade(run.origin.y, screen, [&] {
-        return screen.ReadPixel(run.anchor.x, run.origin.y);
-    });
+    return rowFound && ScanToLightShade(run.origin.y, screen,
+                                        [&] { return screen.ReadPixel(run.anchor.x, run.origin.y); });
 }

@@ -1,8 +1,7 @@
 // The practice board: a page like the game's, at a place and with a deal given on the command
 // line, that plays by the game's rule and logs every click.
-#include <windows.h>
-
 #include <shellapi.h>
+#include <windows.h>
 
 #include "board_options.h"
 #include "board_window.h"

@@ -14,7 +14,9 @@ game::Point ClientOrigin() {
     return {-page.left, -page.top};
 }
 
-game::Rect PageSize() { return game::PageBounds({0, 0}); }
+game::Rect PageSize() {
+    return game::PageBounds({0, 0});
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ game::Point BoardWindow::Origin() const {
     return {options_.pageAt.x + clientOrigin_.x, options_.pageAt.y + clientOrigin_.y};
 }
 
-game::Point BoardWindow::MarkedPoint() const { return game::MarkedPoint(Origin()); }
+game::Point BoardWindow::MarkedPoint() const {
+    return game::MarkedPoint(Origin());
+}
 
 bool BoardWindow::Create(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -41,14 +45,15 @@ bool BoardWindow::Create(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = BOARD_CLASS;
-    if (!GetClassInfoExW(instance, BOARD_CLASS, &windowClass) && !RegisterClassExW(&windowClass)) return false;
+    if (!GetClassInfoExW(instance, BOARD_CLASS, &windowClass) && !RegisterClassExW(&windowClass))
+        return false;
 
     RECT outer{options_.pageAt.x, options_.pageAt.y, options_.pageAt.x + canvas_.width,
                options_.pageAt.y + canvas_.height};
     AdjustWindowRectEx(&outer, BOARD_STYLE, FALSE, 0);
-    window_ = CreateWindowExW(0, BOARD_CLASS, BOARD_TITLE, BOARD_STYLE, outer.left, outer.top,
-                              outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance,
-                              this);
+    window_ =
+        CreateWindowExW(0, BOARD_CLASS, BOARD_TITLE, BOARD_STYLE, outer.left, outer.top,
+                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, this);
     if (!window_) return false;
 
     const game::Point origin = Origin();

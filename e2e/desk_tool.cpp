@@ -7,6 +7,8 @@
 //   tilvorn_desk_tool post-hotkey <title> <identifier>  posts WM_HOTKEY as the system does for a press
 //   tilvorn_desk_tool set-edit-text <title> <text>      sets the text of the window's edit box
 //   tilvorn_desk_tool pointer <x> <y>                   moves the pointer
+//   tilvorn_desk_tool repaint <title> <seconds> <ms>    invalidates the window and its controls every
+//                                                       <ms> for <seconds>; prints how many times
 //   tilvorn_desk_tool hotkeys                           prints "Ctrl+Z held|free" and "Ctrl+X held|free"
 //   tilvorn_desk_tool hold-ctrl-z                       holds Ctrl+Z until its window is closed
 //   tilvorn_desk_tool watch-input                       prints every mouse button and key event until closed
@@ -100,6 +102,20 @@ int Post(const wchar_t* title, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = FindProgramWindow(title);
     if (!window) return 1;
     return PostMessageW(window, message, wParam, lParam) ? 0 : 1;
+}
+
+int Repaint(const wchar_t* title, double seconds, int everyMs) {
+    HWND window = FindProgramWindow(title);
+    if (!window) return 1;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int times = 0;
+    while (std::chrono::steady_clock::now() < end && IsWindow(window)) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        ++times;
+        std::this_thread::sleep_for(std::chrono::milliseconds(everyMs));
+    }
+    Say("repainted " + std::to_string(times));
+    return 0;
 }
 
 int SetEditText(const wchar_t* title, const wchar_t* text) {
@@ -259,6 +275,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"post-hotkey" && argc == 4) {
         return Post(argv[2], WM_HOTKEY, static_cast<WPARAM>(_wtoi(argv[3])), MAKELPARAM(MOD_CONTROL, 'Z'));
     }
+    if (command == L"repaint" && argc == 5) return Repaint(argv[2], _wtof(argv[3]), _wtoi(argv[4]));
     if (command == L"set-edit-text" && argc == 4) return SetEditText(argv[2], argv[3]);
     if (command == L"pointer" && argc == 4) return SetCursorPos(_wtoi(argv[2]), _wtoi(argv[3])) ? 0 : 1;
     if (command == L"hotkeys" && argc == 2) return Hotkeys();

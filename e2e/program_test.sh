@@ -69,6 +69,9 @@ case "$scenario" in
     start_run 1000
     wait_clicks 3 30
     desk close Tilvorn
+    # No message is handled during the pause, so the close waits for its end and the next pump.
+    sleep 0.4
+    kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended during the pause after its click"
     wait_exit "$tilvorn_pid" 30
     expect "exit code after a close during a run" "$exit_code" 0
     sleep 1

@@ -45,8 +45,8 @@ constexpr std::array<Glyph, 13> GLYPHS = {{
 
 void DrawTitle(Canvas& canvas, Point at, std::string_view text, int scale, Rgb colour) {
     for (char letter : text) {
-        const auto glyph = std::find_if(GLYPHS.begin(), GLYPHS.end(),
-                                        [&](const Glyph& g) { return g.letter == letter; });
+        const auto glyph =
+            std::find_if(GLYPHS.begin(), GLYPHS.end(), [&](const Glyph& g) { return g.letter == letter; });
         if (glyph != GLYPHS.end()) {
             for (int row = 0; row < 7; ++row) {
                 for (int column = 0; column < 5; ++column) {
@@ -98,7 +98,9 @@ bool Canvas::Contains(Point point) const {
     return point.x >= 0 && point.y >= 0 && point.x < width && point.y < height;
 }
 
-Rgb Canvas::At(Point point) const { return pixels[static_cast<size_t>(point.y) * width + point.x]; }
+Rgb Canvas::At(Point point) const {
+    return pixels[static_cast<size_t>(point.y) * width + point.x];
+}
 
 void Canvas::Set(Point point, Rgb colour) {
     if (Contains(point)) pixels[static_cast<size_t>(point.y) * width + point.x] = colour;
@@ -120,7 +122,9 @@ Rect PageBounds(Point origin) {
             origin.y + GRID_HEIGHT + FRAME + PAGE_BOTTOM - top};
 }
 
-Point MarkedPoint(Point origin) { return {origin.x - FRAME / 2, origin.y - FRAME / 2}; }
+Point MarkedPoint(Point origin) {
+    return {origin.x - FRAME / 2, origin.y - FRAME / 2};
+}
 
 Rect PictureBounds(Point origin) {
     const Rect page = PageBounds(origin);
@@ -128,8 +132,7 @@ Rect PictureBounds(Point origin) {
 }
 
 Point CellCentre(Point origin, Cell cell) {
-    return {origin.x + (cell.column - 1) * PITCH + PITCH / 2,
-            origin.y + (cell.row - 1) * PITCH + PITCH / 2};
+    return {origin.x + (cell.column - 1) * PITCH + PITCH / 2, origin.y + (cell.row - 1) * PITCH + PITCH / 2};
 }
 
 Cell CellAt(Point origin, Point point) {

@@ -1,10 +1,33 @@
 #!/usr/bin/env bash
-# The tool's main job on this machine: builds the automation core and plays one seeded board
-# through it against the live board, printing a summary.
-#   scripts/play.sh [--seed N] [--interval TEXT] [--clicks]
+# The tool's main job: builds Tilvorn.exe and the practice board, and lets Tilvorn play one seeded
+# board under Wine, as a user would: the interval typed into its box, the pointer on the red dot,
+# Ctrl+Z, and Ctrl+X once the clicks have ended.
+#   scripts/play.sh [--seed N] [--interval MS] [--watch]
+#     --seed N        the board's deal (default 7)
+#     --interval MS   what goes into Tilvorn's interval box (default 50)
+#     --watch         play on your own display ($DISPLAY) instead of a private virtual one
+# Shows the bricks removed as it goes and ends with a summary; the screenshot of the final board
+# beside Tilvorn's window and the board's log are left in build/play/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh >/dev/null
-cmake --preset native >/dev/null
-cmake --build --preset native -j"$(nproc)" --target tilvorn_core_play >/dev/null
-exec build/native/automation/testing/tilvorn_core_play "$@"
+
+usage() { echo "usage: $0 [--seed N] [--interval MS] [--watch]" >&2; exit 2; }
+seed=7
+interval=50
+display=1024x768
+while (($#)); do
+  case "$1" in
+    --seed) [[ "${2:-}" =~ ^[0-9]+$ ]] || usage; seed=$2; shift 2 ;;
+    --interval) [[ "${2:-}" =~ ^-?[0-9]{1,4}$ ]] || usage; interval=$2; shift 2 ;;
+    --watch) display=own; shift ;;
+    *) usage ;;
+  esac
+done
+
+echo "installing what is missing and building ..."
+scripts/install-deps.sh --wine >/dev/null
+cmake --preset windows >/dev/null
+cmake --build --preset windows -j"$(nproc)" --target Tilvorn TilvornBoard tilvorn_desk_tool >/dev/null
+
+export PLAY_SEED=$seed PLAY_INTERVAL=$interval
+exec scripts/with-wine-display.sh "$display" -- bash scripts/practice-game.sh

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs a command against Wine on a private virtual display:
+# Runs a command against Wine on a private virtual display, or on the user's own:
 #   scripts/with-wine-display.sh <width>x<height> -- <command...>
-# Starts Xvfb on a free display, makes a fresh Wine prefix in a temporary folder, and runs the
-# command with DISPLAY, WINEPREFIX and WINEDEBUG exported. Exits with the command's status. On
-# exit it ends only what it started: that prefix's wineserver and the Xvfb it launched.
+#   scripts/with-wine-display.sh own -- <command...>      the display in $DISPLAY
+# Starts Xvfb on a free display (unless told to use the own one), makes a fresh Wine prefix in a
+# temporary folder, and runs the command with DISPLAY, WINEPREFIX and WINEDEBUG exported. Exits with
+# the command's status. On exit it ends only what it started: that prefix's wineserver and the Xvfb
+# it launched.
 set -euo pipefail
 
-usage() { echo "usage: $0 <width>x<height> -- <command...>" >&2; exit 2; }
-[[ $# -ge 3 && "$1" =~ ^[0-9]+x[0-9]+$ && "$2" == "--" ]] || usage
+usage() { echo "usage: $0 <width>x<height>|own -- <command...>" >&2; exit 2; }
+[[ $# -ge 3 && ( "$1" =~ ^[0-9]+x[0-9]+$ || "$1" == own ) && "$2" == "--" ]] || usage
+[[ "$1" != own || -n "${DISPLAY:-}" ]] || { echo "$0: no display in \$DISPLAY" >&2; exit 2; }
 screen_size=$1
 shift 2
 
@@ -30,18 +33,20 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Xvfb picks a display number that is free and reports it through -displayfd, so two runs on
-# one machine never race for the same number.
-Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset \
-  3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+if [[ "$screen_size" != own ]]; then
+  # Xvfb picks a display number that is free and reports it through -displayfd, so two runs on
+  # one machine never race for the same number.
+  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/display")"
+fi
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all

@@ -13,7 +13,7 @@ namespace {
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
 
 class Win32ScreenServices final : public ScreenServices {
-   public:
+public:
     // A null context (GetDC failed) is kept like any other: every read then gives CLR_INVALID.
     void AcquireScreen() override { screenContext_ = ScreenGetDC(nullptr); }
 
@@ -65,7 +65,7 @@ class Win32ScreenServices final : public ScreenServices {
         MoveWindow(window, left, outer.top, outer.right - outer.left, outer.bottom - outer.top, TRUE);
     }
 
-   private:
+private:
     // One GetCursorPos per call, so x and y read by two calls are taken at two moments.
     static POINT ReadPointer() {
         POINT pointer;

@@ -87,9 +87,11 @@ void WholePasses(benchmark::State& state) {
     }
     const double reads = static_cast<double>(screen.reads());
     state.counters["reads_per_pass"] = reads / static_cast<double>(state.iterations());
-    state.counters["time_per_read"] = benchmark::Counter(reads, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_read"] =
+        benchmark::Counter(reads, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_read"] = static_cast<double>(allocations - allocationsBefore) / reads;
-    if (screen.reads() != readsPerPass * state.iterations()) state.SkipWithError("a sweep read more or less than one pass");
+    if (screen.reads() != readsPerPass * state.iterations())
+        state.SkipWithError("a sweep read more or less than one pass");
 }
 
 BENCHMARK(WholePasses)->Arg(1)->Arg(2026)->Unit(benchmark::kMicrosecond);
@@ -106,7 +108,11 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 BENCHMARK_MAIN();

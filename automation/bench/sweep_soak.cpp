@@ -116,9 +116,10 @@ int main() {
                 static_cast<long long>(screen.clicks));
     std::printf("soak: %lld reads, %lld per pass, in %.1f s\n", static_cast<long long>(screen.sweepReads),
                 static_cast<long long>(screen.readsPerPass), seconds);
-    std::printf("soak: heap in use %zu bytes at the start, %zu after the first pass, %zu at the end; "
-                "%lld allocations during the run\n",
-                heapAtStart, screen.heapAfterFirstPass, heapAtEnd, static_cast<long long>(allocationsDuringRun));
+    std::printf(
+        "soak: heap in use %zu bytes at the start, %zu after the first pass, %zu at the end; "
+        "%lld allocations during the run\n",
+        heapAtStart, screen.heapAfterFirstPass, heapAtEnd, static_cast<long long>(allocationsDuringRun));
 
     const bool wholePasses = screen.passes == PASSES && screen.sweepReads == PASSES * screen.readsPerPass;
     if (!wholePasses || screen.clicks != 0) {
@@ -143,5 +144,9 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

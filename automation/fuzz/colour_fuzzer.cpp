@@ -22,11 +22,16 @@ int32_t ValueOf(const uint8_t* record) {
     const uint32_t offset = static_cast<uint32_t>(static_cast<int8_t>(bits >> 8));
     const uint32_t flip = 1u << ((bits >> 8) % 32);
     switch (record[0] % 5) {
-        case 0: return static_cast<int32_t>(brick + offset);
-        case 1: return static_cast<int32_t>(shade + offset);
-        case 2: return static_cast<int32_t>(brick ^ flip);
-        case 3: return static_cast<int32_t>(shade ^ flip);
-        default: return static_cast<int32_t>(bits);
+        case 0:
+            return static_cast<int32_t>(brick + offset);
+        case 1:
+            return static_cast<int32_t>(shade + offset);
+        case 2:
+            return static_cast<int32_t>(brick ^ flip);
+        case 3:
+            return static_cast<int32_t>(shade ^ flip);
+        default:
+            return static_cast<int32_t>(bits);
     }
 }
 

@@ -27,14 +27,20 @@ constexpr std::array<Direction, 4> DIRECTIONS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 
 
 int32_t StepsToEdge(int32_t probe, int32_t column, int32_t row) {
     switch (probe) {
-        case 0: return row - 1;
-        case 1: return ROWS - row;
-        case 2: return COLUMNS - column;
-        default: return column - 1;
+        case 0:
+            return row - 1;
+        case 1:
+            return ROWS - row;
+        case 2:
+            return COLUMNS - column;
+        default:
+            return column - 1;
     }
 }
 
-int32_t Sentinel(int32_t probe) { return probe + 1; }
+int32_t Sentinel(int32_t probe) {
+    return probe + 1;
+}
 
 // The decision table by the shape of the four slots: how many of them hold each distinct value.
 int32_t BricksRemoved(std::array<int32_t, 4> slots) {
@@ -54,16 +60,16 @@ int32_t BricksRemoved(std::array<int32_t, 4> slots) {
 
 const char* StepName(int step) {
     static const char* const names[] = {
-        "interval text", "cursor x", "cursor y", "scan read", "scan pump", "scan test", "window move",
-        "pass top", "column top", "cell centre", "probe read", "probe pump", "click", "pause",
-        "cell pump", "column pump", "pass pump", "return", "returned", "no call",
+        "interval text", "cursor x",    "cursor y",    "scan read",  "scan pump",  "scan test", "window move",
+        "pass top",      "column top",  "cell centre", "probe read", "probe pump", "click",     "pause",
+        "cell pump",     "column pump", "pass pump",   "return",     "returned",   "no call",
     };
     return names[step];
 }
 
 const char* CallName(ExpectedCalls::Call call) {
-    static const char* const names[] = {"interval text", "cursor x", "cursor y", "read", "pump",
-                                        "click", "pause", "window move", "return"};
+    static const char* const names[] = {"interval text", "cursor x", "cursor y",    "read",  "pump",
+                                        "click",         "pause",    "window move", "return"};
     return names[static_cast<int>(call)];
 }
 
@@ -142,7 +148,8 @@ void ExpectedCalls::Resolve() {
                     continue;
                 }
                 return;
-            default: return;
+            default:
+                return;
         }
     }
 }
@@ -158,9 +165,15 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
     bool atPoint = false;
     ScreenPoint point;
     switch (step_) {
-        case Step::IntervalText: expected = Call::IntervalText; break;
-        case Step::CursorX: expected = Call::CursorX; break;
-        case Step::CursorY: expected = Call::CursorY; break;
+        case Step::IntervalText:
+            expected = Call::IntervalText;
+            break;
+        case Step::CursorX:
+            expected = Call::CursorX;
+            break;
+        case Step::CursorY:
+            expected = Call::CursorY;
+            break;
         case Step::ScanRead:
             expected = Call::Read;
             atPoint = true;
@@ -168,7 +181,9 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
                                  : ScreenPoint{seen_.anchor.x, seen_.origin.y + (firstScanRead_ ? 0 : 1)};
             if (firstScanRead_ && scanningRow_) point = cursor_;
             break;
-        case Step::MoveWindow: expected = Call::MoveWindow; break;
+        case Step::MoveWindow:
+            expected = Call::MoveWindow;
+            break;
         case Step::CellCentre:
             expected = Call::Read;
             atPoint = true;
@@ -184,11 +199,17 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
             atPoint = true;
             point = centre_;
             break;
-        case Step::Pause: expected = Call::Pause; break;
+        case Step::Pause:
+            expected = Call::Pause;
+            break;
         case Step::Return:
-        case Step::Nothing: expected = Call::Return; break;
-        case Step::Returned: Fail("nothing is called after the hotkey call has returned");
-        default: break;  // the pumps
+        case Step::Nothing:
+            expected = Call::Return;
+            break;
+        case Step::Returned:
+            Fail("nothing is called after the hotkey call has returned");
+        default:
+            break;  // the pumps
     }
     if (call == expected && (!atPoint || at == point)) return;
 
@@ -200,16 +221,20 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
         Fail("after a stop or at the budget no column is started");
     if (step_ == Step::Click) Fail("the decision table asks for a click here");
     if (call == Call::Click) Fail("a click only where the decision table allows, at the cell's centre");
-    if (call == Call::Return) Fail("a run returns only at the top of a pass once stopped, or without a board");
+    if (call == Call::Return)
+        Fail("a run returns only at the top of a pass once stopped, or without a board");
     if (call == Call::MoveWindow) Fail("the window moves once, after the origin is found");
-    if (call == Call::Pump || expected == Call::Pump) Fail("messages are let through exactly where a run allows");
+    if (call == Call::Pump || expected == Call::Pump)
+        Fail("messages are let through exactly where a run allows");
     Fail("the reads follow the scans and the sweep");
 }
 
 void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
     RunState expected = seen_;
     switch (step_) {
-        case Step::IntervalText: step_ = Step::CursorX; break;
+        case Step::IntervalText:
+            step_ = Step::CursorX;
+            break;
         case Step::CursorX:
             expected.intervalMs = interval_;
             expected.eliminatedCount = 0;
@@ -235,7 +260,9 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
             scanColour_ = value;
             step_ = firstScanRead_ ? Step::ScanTest : Step::ScanPump;
             break;
-        case Step::ScanPump: step_ = Step::ScanTest; break;
+        case Step::ScanPump:
+            step_ = Step::ScanTest;
+            break;
         case Step::MoveWindow:
             if (value != seen_.origin.x + WINDOW_GAP) Fail("the window moves to the origin's x plus 625");
             step_ = Step::PassTop;
@@ -263,7 +290,9 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
                 step_ = Step::ProbePump;
             }
             break;
-        case Step::ProbePump: step_ = Step::ProbeRead; break;
+        case Step::ProbePump:
+            step_ = Step::ProbeRead;
+            break;
         case Step::Click:
             if (!reference::IsShade(centreColour_)) Fail("a click only on a centre read as an empty shade");
             expected.eliminatedCount = seen_.eliminatedCount + removed_;
@@ -300,7 +329,8 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
             }
             step_ = Step::Returned;
             break;
-        default: break;
+        default:
+            break;
     }
     CheckRecord(expected);
 }

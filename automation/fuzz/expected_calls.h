@@ -37,10 +37,26 @@ public:
 
 private:
     enum class Step {
-        IntervalText, CursorX, CursorY,
-        ScanRead, ScanPump, ScanTest, MoveWindow,
-        PassTop, ColumnTop, CellCentre, ProbeRead, ProbePump, Click, Pause, CellPump, ColumnPump, PassPump,
-        Return, Returned, Nothing,
+        IntervalText,
+        CursorX,
+        CursorY,
+        ScanRead,
+        ScanPump,
+        ScanTest,
+        MoveWindow,
+        PassTop,
+        ColumnTop,
+        CellCentre,
+        ProbeRead,
+        ProbePump,
+        Click,
+        Pause,
+        CellPump,
+        ColumnPump,
+        PassPump,
+        Return,
+        Returned,
+        Nothing,
     };
 
     void Resolve();

@@ -25,13 +25,34 @@ Folded Fold(char16_t unit) {
     if (unit >= 0xFF10 && unit <= 0xFF19) return {Class::Digit, static_cast<char>('0' + (unit - 0xFF10))};
     if (unit >= '0' && unit <= '9') return {Class::Digit, static_cast<char>(unit)};
     switch (unit) {
-        case '+': case 0xFF0B: return {Class::Sign, '+'};
-        case '-': case 0xFF0D: return {Class::Sign, '-'};
-        case '.': case 0xFF0E: return {Class::Point, '.'};
-        case 'e': case 'E': case 'd': case 'D':
-        case 0xFF45: case 0xFF25: case 0xFF44: case 0xFF24: return {Class::Exponent, 'e'};
-        case ' ': case '\t': case '\n': case '\v': case '\f': case '\r': case 0x3000: return {Class::Space, ' '};
-        default: return {Class::Other, '?'};
+        case '+':
+        case 0xFF0B:
+            return {Class::Sign, '+'};
+        case '-':
+        case 0xFF0D:
+            return {Class::Sign, '-'};
+        case '.':
+        case 0xFF0E:
+            return {Class::Point, '.'};
+        case 'e':
+        case 'E':
+        case 'd':
+        case 'D':
+        case 0xFF45:
+        case 0xFF25:
+        case 0xFF44:
+        case 0xFF24:
+            return {Class::Exponent, 'e'};
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\v':
+        case '\f':
+        case '\r':
+        case 0x3000:
+            return {Class::Space, ' '};
+        default:
+            return {Class::Other, '?'};
     }
 }
 
@@ -59,13 +80,16 @@ State Next(State state, Class kind) {
             if (kind == Class::Digit) return FRACTION;
             if (kind == Class::Exponent) return LETTER;
             return DEAD;
-        case BARE_POINT: return kind == Class::Digit ? FRACTION : DEAD;
+        case BARE_POINT:
+            return kind == Class::Digit ? FRACTION : DEAD;
         case LETTER:
             if (kind == Class::Sign) return EXPONENT_SIGN;
             [[fallthrough]];
         case EXPONENT_SIGN:
-        case EXPONENT: return kind == Class::Digit ? EXPONENT : DEAD;
-        case DEAD: return DEAD;
+        case EXPONENT:
+            return kind == Class::Digit ? EXPONENT : DEAD;
+        case DEAD:
+            return DEAD;
     }
     return DEAD;
 }

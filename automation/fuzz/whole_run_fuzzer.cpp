@@ -74,9 +74,9 @@ Colour OneUnitOff(Colour colour, int variant) {
 // Colours that are neither a shade nor a brick: page colours, values with top-byte bits, and
 // numbers whose decimal text is part of a palette entry's or holds one.
 constexpr std::array<Colour, 24> OTHERS = {
-    0xFFFFFF,   0x000000,  0xE8DEFF,  0x0000E6,   0x6E5C1C,   0xFAF8F0,  0x808080,   0x123456,
-    0x01F7F7F7, 0x01EDEDED, 0x016666FF, 0x7F00CC00, 0x00F7F7,  0xF7F700,   6711,       67110390,
-    711039,     2631,      263160,    5222,       522240,     1342167,   134216700,  0x777777,
+    0xFFFFFF,   0x000000,   0xE8DEFF,   0x0000E6,   0x6E5C1C, 0xFAF8F0, 0x808080,  0x123456,
+    0x01F7F7F7, 0x01EDEDED, 0x016666FF, 0x7F00CC00, 0x00F7F7, 0xF7F700, 6711,      67110390,
+    711039,     2631,       263160,     5222,       522240,   1342167,  134216700, 0x777777,
 };
 
 // Kind bytes: about a sixth light, a sixth dark, a third bricks, a quarter one unit off a brick, a
@@ -86,7 +86,8 @@ Colour ColourOfKind(uint8_t kind) {
     if (kind < 80) return reference::DARK;
     if (kind < 160) return reference::BRICKS[kind % 10];
     if (kind < 220) return OneUnitOff(reference::BRICKS[(kind - 160) % 10], (kind - 160) / 10);
-    if (kind < 232) return OneUnitOff((kind - 220) % 2 ? reference::LIGHT : reference::DARK, (kind - 220) / 2);
+    if (kind < 232)
+        return OneUnitOff((kind - 220) % 2 ? reference::LIGHT : reference::DARK, (kind - 220) / 2);
     return OTHERS[kind - 232];
 }
 
@@ -135,9 +136,12 @@ public:
     // on or near the screen.
     std::optional<ScreenPoint> Pointer(InputReader& input) const {
         switch (input.Byte() % 3) {
-            case 0: return std::nullopt;
-            case 1: return ScreenPoint{gridOrigin_.x - input.Byte() % 32, gridOrigin_.y - input.Byte() % 32};
-            default: return ScreenPoint{input.InRange(-64, width + 64), input.InRange(-64, height + 64)};
+            case 0:
+                return std::nullopt;
+            case 1:
+                return ScreenPoint{gridOrigin_.x - input.Byte() % 32, gridOrigin_.y - input.Byte() % 32};
+            default:
+                return ScreenPoint{input.InRange(-64, width + 64), input.InRange(-64, height + 64)};
         }
     }
 
@@ -156,7 +160,12 @@ struct IntervalText {
     int32_t ms;
 };
 const std::array<IntervalText, 6> INTERVALS = {{
-    {u"400", 400}, {u"0", 0}, {u"-5", -5}, {u"", 0}, {u"1e9", 9999}, {u"２５", 25},
+    {u"400", 400},
+    {u"0", 0},
+    {u"-5", -5},
+    {u"", 0},
+    {u"1e9", 9999},
+    {u"２５", 25},
 }};
 
 struct Hotkey {
@@ -171,9 +180,15 @@ Hotkey ReadHotkey(InputReader& input, const VirtualScreen& screen) {
     hotkey.pumpsBefore = input.Word() % (MOST_PUMPS_BEFORE_HOTKEY + 1);
     switch (input.Byte() % 4) {
         case 0:
-        case 1: hotkey.identifier = START; break;
-        case 2: hotkey.identifier = STOP; break;
-        default: hotkey.identifier = static_cast<int32_t>(input.Word() | uint32_t{input.Word()} << 16); break;
+        case 1:
+            hotkey.identifier = START;
+            break;
+        case 2:
+            hotkey.identifier = STOP;
+            break;
+        default:
+            hotkey.identifier = static_cast<int32_t>(input.Word() | uint32_t{input.Word()} << 16);
+            break;
     }
     if (hotkey.identifier == START) {
         hotkey.pointer = screen.Pointer(input);
@@ -274,7 +289,9 @@ public:
     }
 
 private:
-    int64_t ReadsToFinishRun() const { return int64_t{screen_.width} + screen_.height + 2 + READS_PER_COLUMN; }
+    int64_t ReadsToFinishRun() const {
+        return int64_t{screen_.width} + screen_.height + 2 + READS_PER_COLUMN;
+    }
 
     ExpectedCalls& Innermost() {
         if (calls_.empty()) Abort("nothing is called after the outermost run has returned");
@@ -286,8 +303,8 @@ private:
         readsSinceBoundary_ = 0;
         using Kind = ExpectedCalls::Hotkey;
         const Kind kind = hotkey.identifier != START ? Kind::Stop
-                          : run_.stopped == 1       ? Kind::Start
-                                                    : Kind::IgnoredStart;
+                          : run_.stopped == 1        ? Kind::Start
+                                                     : Kind::IgnoredStart;
         if (kind == Kind::Start) {
             if (hotkey.pointer) pointer_ = *hotkey.pointer;
             interval_ = hotkey.interval;

@@ -25,7 +25,8 @@ int LiveBoard::Removed() const {
 
 void LiveBoard::Apply(ScreenPoint at) {
     const game::Rect page = game::PageBounds(origin_);
-    if (at.x < page.left || at.y < page.top || at.x >= page.left + page.width || at.y >= page.top + page.height) {
+    if (at.x < page.left || at.y < page.top || at.x >= page.left + page.width ||
+        at.y >= page.top + page.height) {
         return;
     }
     const game::Cell cell = game::CellAt(origin_, {at.x, at.y});

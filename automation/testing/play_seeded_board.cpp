@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
             std::printf("click %d %d removed %d\n", click.cell.column, click.cell.row, click.removed);
         }
     }
-    std::printf("seed %u: removed %d of %d bricks, %zu clicks, %d misses, %d passes, window left %d\n",
-                seed, game.board.Removed(), game::BRICKS, game.board.Clicks().size(),
-                game.board.Misses(), game.Passes(), game.screen.windowLeft);
+    std::printf("seed %u: removed %d of %d bricks, %zu clicks, %d misses, %d passes, window left %d\n", seed,
+                game.board.Removed(), game::BRICKS, game.board.Clicks().size(), game.board.Misses(),
+                game.Passes(), game.screen.windowLeft);
     return 0;
 }

@@ -9,7 +9,9 @@ void RecordingScreen::AtPump(int64_t n, std::function<void()> action) {
     pumpActions_[n].push_back(std::move(action));
 }
 
-void RecordingScreen::EveryPump(std::function<void()> action) { everyPump_ = std::move(action); }
+void RecordingScreen::EveryPump(std::function<void()> action) {
+    everyPump_ = std::move(action);
+}
 
 void RecordingScreen::OnClick(std::function<void(ScreenPoint)> action) {
     clickActions_.push_back(std::move(action));
@@ -27,9 +29,13 @@ int64_t RecordingScreen::Count(ScreenEvent::Kind kind) const {
                          [&](const ScreenEvent& event) { return event.kind == kind; });
 }
 
-void RecordingScreen::AcquireScreen() { ++acquired; }
+void RecordingScreen::AcquireScreen() {
+    ++acquired;
+}
 
-void RecordingScreen::ReleaseScreen() { --acquired; }
+void RecordingScreen::ReleaseScreen() {
+    --acquired;
+}
 
 Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Read, x, y});
@@ -37,9 +43,13 @@ Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
     return static_cast<Colour>(pixels_.At({x, y}));
 }
 
-int32_t RecordingScreen::ReadCursorX() { return pointer.x; }
+int32_t RecordingScreen::ReadCursorX() {
+    return pointer.x;
+}
 
-int32_t RecordingScreen::ReadCursorY() { return pointer.y; }
+int32_t RecordingScreen::ReadCursorY() {
+    return pointer.y;
+}
 
 void RecordingScreen::ClickAt(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
@@ -47,7 +57,9 @@ void RecordingScreen::ClickAt(int32_t x, int32_t y) {
     for (const auto& action : clickActions_) action(pointer);
 }
 
-void RecordingScreen::PauseMs(int32_t ms) { events_.push_back({ScreenEvent::Kind::Pause, ms, 0}); }
+void RecordingScreen::PauseMs(int32_t ms) {
+    events_.push_back({ScreenEvent::Kind::Pause, ms, 0});
+}
 
 void RecordingScreen::PumpPendingMessages() {
     events_.push_back({ScreenEvent::Kind::Pump, 0, 0});
@@ -59,7 +71,9 @@ void RecordingScreen::PumpPendingMessages() {
     }
 }
 
-std::u16string RecordingScreen::ReadIntervalText() { return intervalText; }
+std::u16string RecordingScreen::ReadIntervalText() {
+    return intervalText;
+}
 
 void RecordingScreen::SetMainWindowLeft(int32_t x) {
     events_.push_back({ScreenEvent::Kind::MoveWindow, x, 0});

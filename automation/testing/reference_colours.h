@@ -19,6 +19,8 @@ inline bool IsBrick(int32_t colour) {
     return std::find(BRICKS.begin(), BRICKS.end(), colour) != BRICKS.end();
 }
 
-inline bool IsShade(int32_t colour) { return colour == LIGHT || colour == DARK; }
+inline bool IsShade(int32_t colour) {
+    return colour == LIGHT || colour == DARK;
+}
 
 }  // namespace reference

@@ -10,8 +10,7 @@ constexpr int32_t STOP_IDENTIFIER = HOTKEY_FIRST_ID + 1;
 }  // namespace
 
 SeededGame::SeededGame(uint32_t seed, std::u16string intervalText)
-    : screen(SCREEN_WIDTH, SCREEN_HEIGHT, game::PAGE_WHITE),
-      board(screen, ORIGIN, game::Board::Deal(seed)) {
+    : screen(SCREEN_WIDTH, SCREEN_HEIGHT, game::PAGE_WHITE), board(screen, ORIGIN, game::Board::Deal(seed)) {
     screen.intervalText = std::move(intervalText);
     screen.pointer = board.MarkedPoint();
     run.stopped = 1;

@@ -8,8 +8,8 @@
 namespace {
 
 TEST(BrickColour, EveryPaletteEntryIsABrick) {
-    for (Colour entry : {6711039, 26316, 6737100, 12303291, 16737792, 16746751, 52224, 39423, 13421670,
-                         13395660}) {
+    for (Colour entry :
+         {6711039, 26316, 6737100, 12303291, 16737792, 16746751, 52224, 39423, 13421670, 13395660}) {
         EXPECT_TRUE(IsBrickColour(entry)) << entry;
         EXPECT_FALSE(IsEmptyCellColour(entry)) << entry;
     }
@@ -39,8 +39,9 @@ TEST(BrickColour, OnlyWholeEntriesMatch) {
 TEST(EmptyCellColour, OnlyTheTwoShadesInAllBits) {
     EXPECT_TRUE(IsEmptyCellColour(0xF7F7F7));
     EXPECT_TRUE(IsEmptyCellColour(0xEDEDED));
-    const Colour others[] = {0xFFFFFF, 0xF7F7F6, 0xF7F6F7, 0xF6F7F7, 0xF7F7F8,   0xF8F7F7,
-                             0xEDEDEC, 0xEDECED, 0xECEDED, 0xEEEDED, 0x01F7F7F7, static_cast<Colour>(0x80EDEDED),
+    const Colour others[] = {0xFFFFFF,       0xF7F7F6, 0xF7F6F7,   0xF6F7F7,
+                             0xF7F7F8,       0xF8F7F7, 0xEDEDEC,   0xEDECED,
+                             0xECEDED,       0xEEEDED, 0x01F7F7F7, static_cast<Colour>(0x80EDEDED),
                              COLOUR_INVALID, 0};
     for (Colour other : others) {
         EXPECT_FALSE(IsEmptyCellColour(other)) << std::hex << other;

@@ -16,7 +16,9 @@ struct BoardSweep : ::testing::Test {
     ProbeSlots slots;
 };
 
-ScreenPoint Centre(int32_t column, int32_t row) { return CellCentre(TEST_ORIGIN, column, row); }
+ScreenPoint Centre(int32_t column, int32_t row) {
+    return CellCentre(TEST_ORIGIN, column, row);
+}
 
 TEST(DecisionTable, BricksRemovedByPairCount) {
     const int32_t expected[] = {0, 2, 4, 0, 0, 0, 4};
@@ -101,7 +103,8 @@ TEST_F(BoardSweep, ProbesStopAtTheGridsEdges) {
         SweepColumns(screen, run, slots, c.column);
 
         Expected expected;
-        for (int32_t column = 1; column < c.column; ++column) expected.PlainCells(column, 1, BOARD_ROWS).Pump();
+        for (int32_t column = 1; column < c.column; ++column)
+            expected.PlainCells(column, 1, BOARD_ROWS).Pump();
         const ScreenPoint centre = Centre(c.column, c.row);
         expected.PlainCells(c.column, 1, c.row - 1)
             .Read(centre)
@@ -132,9 +135,14 @@ TEST_F(BoardSweep, ABrickEndsAProbeWithoutAPump) {
     const ScreenPoint centre = Centre(1, 1);
     Expected expected;
     expected.Read(centre)
-        .Read(Centre(1, 2)).Pump().Read(Centre(1, 3))   // down: passes (1, 2), meets B
-        .Read(Centre(2, 1)).Pump().Read(Centre(3, 1))   // right: passes a colour one unit off A, meets B
-        .Click(centre).Pause(0)                         // B and B: one pair
+        .Read(Centre(1, 2))
+        .Pump()
+        .Read(Centre(1, 3))  // down: passes (1, 2), meets B
+        .Read(Centre(2, 1))
+        .Pump()
+        .Read(Centre(3, 1))  // right: passes a colour one unit off A, meets B
+        .Click(centre)
+        .Pause(0)  // B and B: one pair
         .Pump()
         .PlainCells(1, 2, BOARD_ROWS)
         .Pump()
@@ -152,7 +160,8 @@ TEST_F(BoardSweep, AStopMidColumnFinishesTheColumn) {
     run.origin = TEST_ORIGIN;
     SweepBoard(run, slots, screen);
 
-    EXPECT_EQ(screen.EventsOf(Kind::Click), (std::vector<ScreenEvent>{{Kind::Click, Centre(1, 10).x, Centre(1, 10).y}}));
+    EXPECT_EQ(screen.EventsOf(Kind::Click),
+              (std::vector<ScreenEvent>{{Kind::Click, Centre(1, 10).x, Centre(1, 10).y}}));
     EXPECT_EQ(run.eliminatedCount, 2);  // counted after the stop reset it
     // Column 1 only: 15 centres, and from (1, 10) one read up, one down and 22 to the right.
     EXPECT_EQ(screen.Count(Kind::Read), 15 + 1 + 1 + 22);

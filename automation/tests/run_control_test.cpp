@@ -183,7 +183,8 @@ TEST_F(RunControlOnBoards, AStartAfterAStopRunsNestedAndTheEarlierRunStartsNoFur
     }
     tail.Pump().Pump();
     ASSERT_GT(eventsAtNestedReturn, 0u);
-    const std::vector<ScreenEvent> after(screen.Events().begin() + eventsAtNestedReturn, screen.Events().end());
+    const std::vector<ScreenEvent> after(screen.Events().begin() + eventsAtNestedReturn,
+                                         screen.Events().end());
     EXPECT_EQ(after, tail.events);
 }
 

@@ -29,8 +29,8 @@ TEST_P(SeededGames, PlayToTheEndWithoutAMiss) {
     // Every click is at an empty cell's centre, removes 2 or 4, and is followed by the pause.
     for (const LiveBoard::Click& click : clicks) {
         ASSERT_TRUE(game::Board::Contains(click.cell));
-        const ScreenPoint centre = CellCentre({SeededGame::ORIGIN.x, SeededGame::ORIGIN.y}, click.cell.column,
-                                              click.cell.row);
+        const ScreenPoint centre =
+            CellCentre({SeededGame::ORIGIN.x, SeededGame::ORIGIN.y}, click.cell.column, click.cell.row);
         EXPECT_EQ(click.at, centre);
         EXPECT_TRUE(click.removed == 2 || click.removed == 4) << click.removed;
     }

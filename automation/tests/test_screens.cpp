@@ -53,11 +53,16 @@ Expected& Expected::EmptyProbe(ScreenPoint from, int32_t stepX, int32_t stepY, i
 
 std::ostream& operator<<(std::ostream& out, const ScreenEvent& event) {
     switch (event.kind) {
-        case ScreenEvent::Kind::Read: return out << "Read(" << event.x << "," << event.y << ")";
-        case ScreenEvent::Kind::Click: return out << "Click(" << event.x << "," << event.y << ")";
-        case ScreenEvent::Kind::Pause: return out << "Pause(" << event.x << ")";
-        case ScreenEvent::Kind::Pump: return out << "Pump";
-        case ScreenEvent::Kind::MoveWindow: return out << "MoveWindow(" << event.x << ")";
+        case ScreenEvent::Kind::Read:
+            return out << "Read(" << event.x << "," << event.y << ")";
+        case ScreenEvent::Kind::Click:
+            return out << "Click(" << event.x << "," << event.y << ")";
+        case ScreenEvent::Kind::Pause:
+            return out << "Pause(" << event.x << ")";
+        case ScreenEvent::Kind::Pump:
+            return out << "Pump";
+        case ScreenEvent::Kind::MoveWindow:
+            return out << "MoveWindow(" << event.x << ")";
     }
     return out;
 }

@@ -5,7 +5,8 @@
 namespace {
 
 TEST(BoardOptions, ReadsPlaceSeedAndLog) {
-    const auto options = ParseBoardOptions({L"--at", L"-5,40", L"--seed", L"4294967295", L"--log", L"Z:\\b.log"});
+    const auto options =
+        ParseBoardOptions({L"--at", L"-5,40", L"--seed", L"4294967295", L"--log", L"Z:\\b.log"});
     ASSERT_TRUE(options);
     EXPECT_EQ(options->pageAt, (game::Point{-5, 40}));
     EXPECT_EQ(options->seed, 4294967295u);
@@ -15,8 +16,8 @@ TEST(BoardOptions, ReadsPlaceSeedAndLog) {
 TEST(BoardOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::wstring>> refused = {
         {},
-        {L"--seed", L"3"},                       // no place
-        {L"--at", L"10"},                        // no y
+        {L"--seed", L"3"},  // no place
+        {L"--at", L"10"},   // no y
         {L"--at", L"10,x"},
         {L"--at", L"1,2", L"--seed", L"-1"},
         {L"--at", L"1,2", L"--seed", L"4294967296"},

@@ -103,8 +103,8 @@ TEST_F(PracticeBoard, ShowsTheDealtBoardAtItsPlace) {
         for (int column = 1; column <= game::COLUMNS; column += 5) {
             const int colour = board.Board().ColourAt({column, row});
             const bool light = (column + row) % 2 == 0;
-            const COLORREF expected =
-                colour != 0 ? game::BRICK_COLOURS[colour - 1] : (light ? game::SHADE_LIGHT : game::SHADE_DARK);
+            const COLORREF expected = colour != 0 ? game::BRICK_COLOURS[colour - 1]
+                                                  : (light ? game::SHADE_LIGHT : game::SHADE_DARK);
             EXPECT_TRUE(Shows({column, row}, expected)) << column << "," << row;
         }
     }
@@ -124,7 +124,8 @@ TEST_F(PracticeBoard, AClickRemovesByTheRuleAndRepaintsAtOnce) {
     EXPECT_EQ(board.Removed(), static_cast<int>(removes.size()));
     for (const game::Cell& cell : removes) {
         const bool light = (cell.column + cell.row) % 2 == 0;
-        EXPECT_TRUE(Shows(cell, light ? game::SHADE_LIGHT : game::SHADE_DARK)) << cell.column << "," << cell.row;
+        EXPECT_TRUE(Shows(cell, light ? game::SHADE_LIGHT : game::SHADE_DARK))
+            << cell.column << "," << cell.row;
     }
     const std::string log = ReadAll(logPath);
     std::ostringstream expectedTail;

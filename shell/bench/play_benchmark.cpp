@@ -28,8 +28,9 @@ using Seconds = std::chrono::duration<double>;
 // Passes every call to the Windows screen services, counting and timing reads, pumps and pauses.
 // It has no main window to move, and it holds the interval text itself.
 class CountingScreen final : public ScreenServices {
-   public:
-    CountingScreen(ScreenServices& inner, std::u16string interval) : inner_(inner), interval_(std::move(interval)) {}
+public:
+    CountingScreen(ScreenServices& inner, std::u16string interval)
+        : inner_(inner), interval_(std::move(interval)) {}
 
     std::function<void()> onIdle;
     int64_t reads = 0;
@@ -72,7 +73,7 @@ class CountingScreen final : public ScreenServices {
     std::u16string ReadIntervalText() override { return interval_; }
     void SetMainWindowLeft(int32_t) override {}
 
-   private:
+private:
     ScreenServices& inner_;
     std::u16string interval_;
     int64_t pumpAtLastClick_ = 0;
@@ -94,9 +95,8 @@ struct CallCosts {
 CallCosts MeasureCallCosts(ScreenServices& screen, POINT marked) {
     constexpr int CALLS = 4000;
     volatile Colour sink = 0;
-    const double read = MicrosecondsPerCall(CALLS, [&](int i) {
-        sink = screen.ReadPixel(marked.x + 16 + (i % 23) * 25, marked.y + 16);
-    });
+    const double read = MicrosecondsPerCall(
+        CALLS, [&](int i) { sink = screen.ReadPixel(marked.x + 16 + (i % 23) * 25, marked.y + 16); });
     const double pump = MicrosecondsPerCall(CALLS, [&](int) { screen.PumpPendingMessages(); });
     return {read, pump};
 }
@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
     const double swept = (wall - screen.paused).count();
     const double callsAlone = (screen.reading + screen.pumping).count();
     std::printf("interval \"%s\": %lld clicks; wall %.2f s (%.2f s to the last click), pauses %.2f s\n",
-                intervalText.c_str(), static_cast<long long>(screen.clicks), wall.count(), toLastClick.count(),
-                screen.paused.count());
+                intervalText.c_str(), static_cast<long long>(screen.clicks), wall.count(),
+                toLastClick.count(), screen.paused.count());
     std::printf("  %lld pixel reads, %lld message pumps\n", static_cast<long long>(screen.reads),
                 static_cast<long long>(screen.pumps));
     std::printf("  during the game: one ReadPixel %.2f us, one pump %.2f us\n", readCost, pumpCost);

@@ -19,7 +19,7 @@ const LPARAM CTRL_Z = MAKELPARAM(MOD_CONTROL, KEY_Z);
 
 // An owner window with its own handling and a receiver, both writing to one log.
 class HotkeyRegistryTest : public testing::Test {
-   protected:
+protected:
     Lines log;
     RecordingWindow owner{"owner", log, {WM_HOTKEY}};
     RecordingWindow receiver{"receiver", log, {FEEDBACK_MESSAGE}};

@@ -67,7 +67,7 @@ constexpr COLORREF RED = RGB(255, 0, 0);       // under the pointer
 constexpr COLORREF DARK_RED = RGB(128, 0, 0);  // opened, pointer elsewhere
 
 class HyperlinkBoxTest : public MainWindowTest {
-   protected:
+protected:
     void SetUp() override {
         DeleteFileW(RECORD_FILE.c_str());
         SetEnvironmentVariableW(L"TILVORN_RECORDED_ARGUMENTS", RECORD_FILE.c_str());

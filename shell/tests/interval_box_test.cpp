@@ -7,7 +7,7 @@
 namespace {
 
 class IntervalBoxTest : public MainWindowTest {
-   protected:
+protected:
     void SetUp() override {
         MainWindowTest::SetUp();
         box = ControlAt(6);

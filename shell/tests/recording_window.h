@@ -13,7 +13,7 @@
 // It is created hidden; Show puts it topmost over `place`, painted in `colour`, and every left button
 // press repaints it in `pressedColour`.
 class RecordingWindow {
-   public:
+public:
     RecordingWindow(std::string name, std::vector<std::string>& log, std::initializer_list<UINT> watched);
     ~RecordingWindow();
     RecordingWindow(const RecordingWindow&) = delete;
@@ -22,7 +22,7 @@ class RecordingWindow {
     HWND Handle() const { return window_; }
     void Show(const RECT& place, COLORREF colour, COLORREF pressedColour);
 
-   private:
+private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Record(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -45,13 +45,13 @@ bool ShowsOnlyFace(HWND control, const RECT& area);
 // asked for, plus lines the test adds itself, in the order they happen. A null window stands for
 // the main window, from the moment it exists.
 class MessageLog {
-   public:
+public:
     MessageLog(HWND window, std::initializer_list<UINT> kinds);
     ~MessageLog();
     void Add(std::string line);
     const std::vector<std::string>& Lines() const { return lines_; }
 
-   private:
+private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
     HWND window_;
     std::vector<UINT> kinds_;
@@ -64,7 +64,7 @@ extern std::vector<std::string> eventLog;
 
 // Loads the real main window with handlers that write to eventLog, and destroys it afterwards.
 class MainWindowTest : public testing::Test {
-   protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -166,7 +166,7 @@ TEST(WindowsScreenServices, PumpsEveryWaitingMessageAndLeavesWmQuitQueued) {
 }
 
 class WithMainWindow : public testing::Test {
-   protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(LoadMainWindow(GetModuleHandleW(nullptr), {}));
         window = MainWindowHandle();

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Reliability under Wine: a long sweep over a board with no move left, and a board that vanishes
+# in the middle of a run.
+#   reliability_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> [<soak seconds>]
+# Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs in
+# reliability-test-output/<scenario>. Ends only the processes it started, by pid.
+set -euo pipefail
+
+scenario=$1
+tilvorn=$2
+desk_tool=$3
+board_exe=$4
+soak_seconds=${5:-60}
+
+out="$PWD/reliability-test-output/$scenario"
+rm -rf "$out"
+mkdir -p "$out"
+source "$(dirname "$0")/session.sh"
+
+PAGE_X=-8
+PAGE_Y=40
+
+# memory_kib <pid>: the process's resident and data sizes, "<VmRSS> <VmData>" in KiB.
+memory_kib() { awk '/^VmRSS:/ { rss = $2 } /^VmData:/ { data = $2 } END { print rss, data }' "/proc/$1/status"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+busy_percent() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep "$2"
+  after=$(cpu_ticks "$1")
+  echo $(((after - before) * 100 / ($2 * $(getconf CLK_TCK))))
+}
+button_events() { tr -d '\r' <"$out/watcher.out" | grep -cE '^(left|right) ' || true; }
+
+case "$scenario" in
+  soak-on-a-board-with-no-move-left)
+    # Seed 7 leaves six bricks that no move removes. The game is played at 50 ms, which misses
+    # nothing; then a run at 0 ms passes over the finished board again and again, while the window
+    # is repainted inside its pumps. (At 0 ms from the start some clicks would miss, and their counts
+    # could end the run at the budget before the board is finished.)
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn
+    start_run 50
+    settled=$(settled_clicks 3 120) || exit 1
+    press "$board_x_window" ctrl+x
+    start_run 0
+    sleep 5  # past the first passes, whatever they allocate once
+    read -r rss_start data_start < <(memory_kib "$tilvorn_pid")
+    repainted=$(desk repaint Tilvorn "$soak_seconds" 50)
+    read -r rss_end data_end < <(memory_kib "$tilvorn_pid")
+    sweeping=$(busy_percent "$tilvorn_pid" 2)
+    echo "soak: ${soak_seconds} s of sweeping at 0 ms without a click after $settled clicks, $repainted repaints"
+    echo "soak: VmRSS $rss_start -> $rss_end KiB, VmData $data_start -> $data_end KiB; cpu $sweeping% of a core"
+    ((sweeping >= 20)) || fail "Tilvorn used $sweeping% of a core: not sweeping during the soak"
+    expect "clicks during the soak" "$(clicks)" "$settled"
+    # Flat: a leak of one allocation per pass or per paint would add hundreds of KiB here.
+    ((data_end - data_start <= 256)) || fail "VmData grew by $((data_end - data_start)) KiB"
+    ((rss_end - rss_start <= 512)) || fail "VmRSS grew by $((rss_end - rss_start)) KiB"
+    press "$board_x_window" ctrl+x
+    desk close Tilvorn
+    wait_exit "$tilvorn_pid" 20
+    expect "exit code after a close" "$exit_code" 0
+    ;;
+
+  board-closed-mid-run)
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn
+    start watcher "$desk_tool" watch-input
+    wait_for "$out/watcher.out" '^watching' 20
+    start_run 100
+    wait_clicks 5 30
+    desk close "Tilvorn practice board"
+    wait_exit "$board_pid" 20
+    # A click already under way may still land; after that the screen shows no empty cell, so the
+    # sweep reads on without clicking.
+    sleep 0.5
+    buttons=$(button_events)
+    sleep 3
+    expect "button events after the board vanished" "$(button_events)" "$buttons"
+    sweeping=$(busy_percent "$tilvorn_pid" 2)
+    ((sweeping >= 20)) || fail "Tilvorn used $sweeping% of a core: the run did not go on"
+    press "$tilvorn_x_window" ctrl+x
+    sleep 1
+    idle=$(busy_percent "$tilvorn_pid" 2)
+    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after Ctrl+X: still sweeping"
+    echo "after the board vanished: no click, cpu $sweeping% of a core; after Ctrl+X $idle%"
+    desk close Tilvorn
+    wait_exit "$tilvorn_pid" 20
+    expect "exit code after a close" "$exit_code" 0
+    ;;
+
+  *)
+    echo "unknown scenario: $scenario" >&2
+    exit 2
+    ;;
+esac
+echo "passed: $scenario"
