@@ -1,7 +1,8 @@
 // The practice board: a page like the game's, at a place and with a deal given on the command
 // line, that plays by the game's rule and logs every click.
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h builds on the types from windows.h.
+#include <shellapi.h>
 
 #include "board_options.h"
 #include "board_window.h"
