@@ -29,18 +29,6 @@ predict() {
   [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
 }
 
-# cpu_ticks <pid>: the process's user and system time so far, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-
-# busy_percent <pid> <seconds>: how much of one core the process used over that time.
-busy_percent() {
-  local before after
-  before=$(cpu_ticks "$1")
-  sleep "$2"
-  after=$(cpu_ticks "$1")
-  echo $(((after - before) * 100 / ($2 * $(getconf CLK_TCK))))
-}
-
 close_tilvorn() {
   desk close Tilvorn
   wait_exit "$tilvorn_pid" 20

@@ -22,14 +22,6 @@ PAGE_Y=40
 
 # memory_kib <pid>: the process's resident and data sizes, "<VmRSS> <VmData>" in KiB.
 memory_kib() { awk '/^VmRSS:/ { rss = $2 } /^VmData:/ { data = $2 } END { print rss, data }' "/proc/$1/status"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-busy_percent() {
-  local before after
-  before=$(cpu_ticks "$1")
-  sleep "$2"
-  after=$(cpu_ticks "$1")
-  echo $(((after - before) * 100 / ($2 * $(getconf CLK_TCK))))
-}
 button_events() { tr -d '\r' <"$out/watcher.out" | grep -cE '^(left|right) ' || true; }
 
 case "$scenario" in

@@ -120,3 +120,16 @@ start_run() {
   desk pointer "$marked_x" "$marked_y"
   press "$board_x_window" ctrl+z
 }
+
+# cpu_ticks <pid>: the process's user and system time so far, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# busy_percent <pid> <seconds>: how much of one core the process used over that time; a run that
+# sweeps keeps its process busy, a stopped one leaves it idle.
+busy_percent() {
+  local before after
+  before=$(cpu_ticks "$1")
+  sleep "$2"
+  after=$(cpu_ticks "$1")
+  echo $(((after - before) * 100 / ($2 * $(getconf CLK_TCK))))
+}

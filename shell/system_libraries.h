@@ -9,8 +9,8 @@
 void RestrictLibrarySearchToSystemFolder();
 
 // The address of the system function `name`, looked up by name in the system's own libraries (user32,
-// then gdi32), each loaded from the system folder at its first use and kept. When none of them
-// exports `name`, the program ends with a fatal error that names the function.
+// then gdi32): the copies already loaded, or else each loaded from the system folder at its first use
+// and kept. When none of them exports `name`, the program ends with a fatal error that names it.
 FARPROC BindSystemFunction(const char* name);
 
 // Gives back the libraries that BindSystemFunction loaded; functions bound from them must not be

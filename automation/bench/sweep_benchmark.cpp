@@ -2,16 +2,12 @@
 // whose reads cost nothing but an array lookup, and the heap allocations the sweep makes per read.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.h"
 #include "board_model.h"
 #include "board_sweep.h"
 #include "page_drawing.h"
 
 namespace {
-
-int64_t allocations = 0;
 
 constexpr game::Point ORIGIN = {40, 90};
 
@@ -78,7 +74,7 @@ void WholePasses(benchmark::State& state) {
     const int64_t readsPerPass = ReadsPerPass(board);
     FreeReadScreen screen(board);
     ProbeSlots slots;
-    int64_t allocationsBefore = allocations;
+    int64_t allocationsBefore = AllocationCount();
     for (auto _ : state) {
         RunState run;
         run.origin = {ORIGIN.x, ORIGIN.y};
@@ -89,7 +85,8 @@ void WholePasses(benchmark::State& state) {
     state.counters["reads_per_pass"] = reads / static_cast<double>(state.iterations());
     state.counters["time_per_read"] =
         benchmark::Counter(reads, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_read"] = static_cast<double>(allocations - allocationsBefore) / reads;
+    state.counters["allocations_per_read"] =
+        static_cast<double>(AllocationCount() - allocationsBefore) / reads;
     if (screen.reads() != readsPerPass * state.iterations())
         state.SkipWithError("a sweep read more or less than one pass");
 }
@@ -97,22 +94,5 @@ void WholePasses(benchmark::State& state) {
 BENCHMARK(WholePasses)->Arg(1)->Arg(2026)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Counting replacements of the global allocation functions. GCC cannot see that the replaced
-// operator new hands out malloc's memory, so it warns that free receives a mismatched pointer.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

@@ -6,9 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "allocation_count.h"
 #include "board_model.h"
 #include "page_drawing.h"
 #include "probe_slots.h"
@@ -20,8 +19,6 @@ namespace {
 
 constexpr int64_t PASSES = 10000;
 constexpr uint32_t SEED = 4;
-
-int64_t allocations = 0;
 
 size_t HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -104,11 +101,11 @@ int main() {
     SoakScreen screen(board, run, slots);
 
     const size_t heapAtStart = HeapInUse();
-    const int64_t allocationsAtStart = allocations;
+    const int64_t allocationsAtStart = AllocationCount();
     const auto began = std::chrono::steady_clock::now();
     HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const int64_t allocationsDuringRun = allocations - allocationsAtStart;
+    const int64_t allocationsDuringRun = AllocationCount() - allocationsAtStart;
     const size_t heapAtEnd = HeapInUse();
 
     std::printf("soak: %lld passes over seeded board %u with %d bricks left and no move, %lld clicks\n",
@@ -132,21 +129,4 @@ int main() {
         return 1;
     }
     return 0;
-}
-
-// Counting replacements of the global allocation functions. GCC cannot see that the replaced
-// operator new hands out malloc's memory, so it warns that free receives a mismatched pointer.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
 }
