@@ -58,8 +58,10 @@ void OnMouseLeave(HWND box) {
 void OnLeftButtonDown(HWND box) {
     const auto address = reinterpret_cast<const wchar_t*>(GetWindowLongPtrW(box, TARGET_SLOT));
     const bool opened = address && OpenWebAddress(address);
+    // Repainted either way: the pointer may have left while the open was under way, and then the
+    // text must change from dark red to blue when an open fails.
     SetMark(box, VISITED, opened);
-    if (opened) InvalidateRect(box, nullptr, TRUE);
+    InvalidateRect(box, nullptr, TRUE);
 }
 
 LRESULT CALLBACK HyperlinkBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
