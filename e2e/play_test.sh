@@ -55,12 +55,7 @@ case "$scenario" in
     expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
 
     # No click is left, yet the run goes on sweeping, until Ctrl+X.
-    sweeping=$(busy_percent "$tilvorn_pid" 2)
-    ((sweeping >= 20)) || fail "Tilvorn used $sweeping% of a core after its last click: not sweeping"
-    press "$board_x_window" ctrl+x
-    sleep 1
-    idle=$(busy_percent "$tilvorn_pid" 2)
-    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after Ctrl+X: still sweeping"
+    stop_sweeping_run "$board_x_window" "after its last click"
     expect "clicks after Ctrl+X" "$(clicks)" "$settled"
     echo "cpu while sweeping without a click: $sweeping%, after Ctrl+X: $idle%"
 

@@ -69,12 +69,7 @@ case "$scenario" in
     buttons=$(button_events)
     sleep 3
     expect "button events after the board vanished" "$(button_events)" "$buttons"
-    sweeping=$(busy_percent "$tilvorn_pid" 2)
-    ((sweeping >= 20)) || fail "Tilvorn used $sweeping% of a core: the run did not go on"
-    press "$tilvorn_x_window" ctrl+x
-    sleep 1
-    idle=$(busy_percent "$tilvorn_pid" 2)
-    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after Ctrl+X: still sweeping"
+    stop_sweeping_run "$tilvorn_x_window" "after the board vanished"
     echo "after the board vanished: no click, cpu $sweeping% of a core; after Ctrl+X $idle%"
     desk close Tilvorn
     wait_exit "$tilvorn_pid" 20

@@ -133,3 +133,15 @@ busy_percent() {
   after=$(cpu_ticks "$1")
   echo $(((after - before) * 100 / ($2 * $(getconf CLK_TCK))))
 }
+
+# stop_sweeping_run <X window> <what the run is doing>: checks that Tilvorn is busy sweeping, presses
+# Ctrl+X while that window has the focus, and checks that it is idle afterwards; sets sweeping and
+# idle to the shares of a core it used before and after.
+stop_sweeping_run() {
+  sweeping=$(busy_percent "$tilvorn_pid" 2)
+  ((sweeping >= 20)) || fail "Tilvorn used $sweeping% of a core $2: not sweeping"
+  press "$1" ctrl+x
+  sleep 1
+  idle=$(busy_percent "$tilvorn_pid" 2)
+  ((idle <= 5)) || fail "Tilvorn used $idle% of a core after Ctrl+X: still sweeping"
+}
