@@ -87,12 +87,17 @@ void DrawPageBrick(Canvas& canvas, Point at, double left, double top, int side, 
     DrawBrick(canvas, box, std::max(1, Snap(side / 8 + 1, scale)), colour);
 }
 
-void DrawDot(Canvas& canvas, Point centre, double scale) {
+// The red dot, kept inside the notch `notch` so that the margins' light edge stays where the scans
+// from the dot look for it.
+void DrawDot(Canvas& canvas, Point centre, Rect notch, double scale) {
     const double reach = 10.0 * scale * scale;
     const int most = static_cast<int>(std::sqrt(reach));
     for (int dy = -most; dy <= most; ++dy) {
         for (int dx = -most; dx <= most; ++dx) {
-            if (dx * dx + dy * dy <= reach) canvas.Set({centre.x + dx, centre.y + dy}, DOT_RED);
+            const Point at{centre.x + dx, centre.y + dy};
+            const bool inNotch = at.x >= notch.left && at.y >= notch.top && at.x < notch.left + notch.width &&
+                                 at.y < notch.top + notch.height;
+            if (dx * dx + dy * dy <= reach && inNotch) canvas.Set(at, DOT_RED);
         }
     }
 }
@@ -164,8 +169,8 @@ Rect PageBounds(Point origin, double scale) {
 }
 
 Point MarkedPoint(Point origin, double scale) {
-    const int frame = Snap(FRAME, scale);
-    return {origin.x - frame / 2, origin.y - frame / 2};
+    const int halfFrame = Snap(FRAME / 2.0, scale);
+    return {origin.x - halfFrame, origin.y - halfFrame};
 }
 
 Rect PictureBounds(Point origin) {
@@ -209,8 +214,9 @@ void DrawPage(Canvas& canvas, Point origin, const Board& board, double scale) {
     const int frameWidth = CellEdge(COLUMNS, scale) + 2 * frame;
     canvas.Fill({frameLeft, frameTop - pink, frameWidth, pink}, PINK);
     canvas.Fill({frameLeft, frameTop, frameWidth, CellEdge(ROWS, scale) + 2 * frame}, SHADE_LIGHT);
-    canvas.Fill({frameLeft, frameTop, frame, frame}, PINK);
-    DrawDot(canvas, MarkedPoint(origin, scale), scale);
+    const Rect notch{frameLeft, frameTop, frame, frame};
+    canvas.Fill(notch, PINK);
+    DrawDot(canvas, MarkedPoint(origin, scale), notch, scale);
 
     for (int row = 1; row <= ROWS; ++row) {
         for (int column = 1; column <= COLUMNS; ++column) DrawCell(canvas, origin, board, {column, row}, scale);
