@@ -6,7 +6,7 @@
 //   tilvorn_page_pixels widths <origin x> <origin y>
 //       widths <23 cell widths> heights <15 cell heights>, in screen pixels, read off the shades
 //       along the top pixel row and left pixel column of the cells (the inset of a brick shows its
-//       cell's shade).
+//       cell's shade there at scales of 1 and more).
 //   tilvorn_page_pixels cells <origin x> <origin y> <scale> <board file>
 //       Holds the centre pixel of every cell against the board file (tilvorn_deal's output): a
 //       brick's exact colour, or the empty cell's shade by parity. One line per cell that differs,

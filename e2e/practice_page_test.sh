@@ -140,11 +140,15 @@ case "$scenario" in
         fail "the page is not the Windows board's:$(printf '\n'; cat "$out/page.txt")"
       tail -n1 "$out/page.txt"
     fi
-    # Each cell spans one of the two whole numbers of pixels nearest its scaled width.
-    widths=$("$page_pixels" widths "$origin_x" "$origin_y" <"$out/located.ppm") || fail "cell edges not found: $widths"
-    echo "scale $scale origin $origin_x $origin_y marked $marked_x $marked_y $widths"
-    awk -v s="$scale" '{ for (i = 2; i <= NF; ++i) if ($i != "heights" && ($i < int(25 * s) || $i > int(25 * s) + 1))
-                           { print "a cell spans " $i " pixels"; exit 1 } }' <<<"$widths" || fail "uneven cells: $widths"
+    echo "scale $scale origin $origin_x $origin_y marked $marked_x $marked_y"
+    # Each cell spans one of the two whole numbers of pixels nearest its scaled width. The edges are
+    # read off the bricks' 1-px insets, which below a scale of 1 may round away to nothing.
+    if awk -v s="$scale" 'BEGIN { exit !(s >= 1) }'; then
+      widths=$("$page_pixels" widths "$origin_x" "$origin_y" <"$out/located.ppm") || fail "cell edges not found: $widths"
+      echo "$widths"
+      awk -v s="$scale" '{ for (i = 2; i <= NF; ++i) if ($i != "heights" && ($i < int(25 * s) || $i > int(25 * s) + 1))
+                             { print "a cell spans " $i " pixels"; exit 1 } }' <<<"$widths" || fail "uneven cells: $widths"
+    fi
     ;;
 
   clicks-*)
