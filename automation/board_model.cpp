@@ -22,6 +22,22 @@ ScreenPoint CellCentre(ScreenPoint origin, int32_t column, int32_t row) {
     return {CellCentreCoordinate(origin.x, column), CellCentreCoordinate(origin.y, row)};
 }
 
+int32_t SamplePointCoordinate(int32_t originCoordinate, int32_t index, double scale) {
+    // The centre's offset is exact for whole page pixels; floor takes the pixel that holds it,
+    // which at scale 1 is the offset's whole part, 12 for the first cell.
+    const double centre = (static_cast<double>(index) - 0.5) * CELL_PITCH * scale;
+    return ToIntTowardZero(std::floor(static_cast<double>(originCoordinate) + centre));
+}
+
+ScreenPoint SamplePoint(ScreenPoint origin, int32_t column, int32_t row, double scale) {
+    return {SamplePointCoordinate(origin.x, column, scale), SamplePointCoordinate(origin.y, row, scale)};
+}
+
+ScreenRect BoardRegion(ScreenPoint origin, double scale) {
+    return {origin.x, origin.y, ToIntTowardZero(std::ceil(BOARD_COLUMNS * CELL_PITCH * scale)),
+            ToIntTowardZero(std::ceil(BOARD_ROWS * CELL_PITCH * scale))};
+}
+
 bool IsEmptyCellColour(Colour colour) {
     return colour == BACKGROUND_LIGHT || colour == BACKGROUND_DARK;
 }

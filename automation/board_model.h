@@ -31,6 +31,16 @@ int32_t CellCentreCoordinate(int32_t originCoordinate, int32_t index);
 
 ScreenPoint CellCentre(ScreenPoint origin, int32_t column, int32_t row);
 
+// Where the automation reads and clicks a cell on a page drawn at `scale` screen pixels per page
+// pixel: the pixel that holds the cell's centre in a grid of pitch CELL_PITCH * scale from the
+// origin, computed from the index so that nothing drifts across the grid. At scale 1 it is
+// exactly the cell centre above, for every origin.
+int32_t SamplePointCoordinate(int32_t originCoordinate, int32_t index, double scale);
+ScreenPoint SamplePoint(ScreenPoint origin, int32_t column, int32_t row, double scale);
+
+// The grid's pixels at `scale`: every sample point lies inside.
+ScreenRect BoardRegion(ScreenPoint origin, double scale);
+
 // True for exactly the two empty-cell shades, compared in all 32 bits.
 bool IsEmptyCellColour(Colour colour);
 

@@ -3,13 +3,23 @@
 #include <array>
 
 #include "board_model.h"
+#include "click_confirmation.h"
 
 namespace {
 
+// One axis of the grid a cell was placed in: the sample points along it come from the index, so a
+// probe lands on its neighbours' sample points at any scale.
+struct GridAxis {
+    int32_t origin;
+    double scale;
+
+    int32_t At(int32_t index) const { return SamplePointCoordinate(origin, index, scale); }
+};
+
 struct Probe {
     int32_t slot;  // also the sentinel left in the slot when no brick is met
-    int32_t stepX;
-    int32_t stepY;
+    int32_t stepColumn;
+    int32_t stepRow;
     int32_t (*stepsToEdge)(int32_t column, int32_t row);  // cells between the cell and the grid's edge
 };
 
@@ -21,16 +31,28 @@ constexpr std::array<Probe, 4> PROBES = {{
     {4, -1, 0, [](int32_t column, int32_t) { return ToIntTowardZero(column - 1.0); }},
 }};
 
-// Walks from the cell centre to the grid's edge, one cell at a time, and keeps the first palette
-// colour met. Everything else (empty shades, highlights, off-screen) is passed over.
-void RunProbe(const Probe& probe, int32_t steps, ScreenPoint point, int32_t& slot, ScreenServices& screen) {
+// Where a cell lies: its column and row, its sample point, and the grid axes it was placed by.
+struct CellPlace {
+    int32_t column;
+    int32_t row;
+    ScreenPoint point;
+    GridAxis across;
+    GridAxis down;
+};
+
+// Walks from the cell to the grid's edge, one cell at a time, and keeps the first palette colour
+// met and where it was met. Everything else (empty shades, highlights, off-screen) is passed over.
+void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt,
+              ScreenServices& screen) {
     slot = probe.slot;
-    for (int32_t step = 0; step < steps; ++step) {
-        point.x = ToIntTowardZero(static_cast<double>(point.x) + probe.stepX * CELL_PITCH);
-        point.y = ToIntTowardZero(static_cast<double>(point.y) + probe.stepY * CELL_PITCH);
+    const int32_t steps = probe.stepsToEdge(cell.column, cell.row);
+    for (int32_t step = 1; step <= steps; ++step) {
+        const ScreenPoint point = {probe.stepColumn == 0 ? cell.point.x : cell.across.At(cell.column + step * probe.stepColumn),
+                                   probe.stepRow == 0 ? cell.point.y : cell.down.At(cell.row + step * probe.stepRow)};
         const Colour colour = screen.ReadPixel(point.x, point.y);
         if (IsBrickColour(colour)) {
             slot = colour;
+            metAt = point;
             return;
         }
         slot = probe.slot;
@@ -49,26 +71,48 @@ int32_t CountEqualPairs(const ProbeSlots& probeSlots) {
     return pairs;
 }
 
+// The bricks a click removes: every slot whose colour another slot holds too.
+size_t RemovedBricks(const std::array<int32_t, 4>& met, const std::array<ScreenPoint, 4>& metAt,
+                     std::array<ExpectedRemoval, 4>& removed) {
+    size_t count = 0;
+    for (size_t slot = 0; slot < met.size(); ++slot) {
+        for (size_t other = 0; other < met.size(); ++other) {
+            if (other != slot && met[other] == met[slot]) {
+                removed[count++] = {metAt[slot], met[slot]};
+                break;
+            }
+        }
+    }
+    return count;
+}
+
 void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, int32_t column, int32_t row,
-               int32_t x) {
-    const int32_t y = CellCentreCoordinate(run.origin.y, row);
-    const Colour centre = screen.ReadPixel(x, y);
+               int32_t x, GridAxis across) {
+    const GridAxis down{run.origin.y, run.scale};
+    const CellPlace cell{column, row, {x, down.At(row)}, across, down};
+    const Colour centre = screen.ReadPixel(cell.point.x, cell.point.y);
     probeSlots.slots.fill(0);
     if (IsEmptyCellColour(centre)) {
         // The probes pump, and a run started there sweeps with the same record. This cell's bricks
         // are therefore gathered apart and put into the record only once no pump can follow
         // before the pair count, so that they alone decide its click.
         std::array<int32_t, 4> met{};
+        std::array<ScreenPoint, 4> metAt{};
         for (const Probe& probe : PROBES) {
-            RunProbe(probe, probe.stepsToEdge(column, row), {x, y}, met[probe.slot - 1], screen);
+            RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], screen);
         }
         probeSlots.slots = met;
         const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots));
         if (removed > 0) {
-            // No message is let through between these three, so the count always matches the clicks.
+            std::array<ExpectedRemoval, 4> bricks{};
+            const size_t brickCount = RemovedBricks(met, metAt, bricks);
+            // No message is let through between these, so the count always matches the clicks.
             run.eliminatedCount += removed;
-            screen.ClickAt(x, y);
+            screen.ClickAt(cell.point.x, cell.point.y);
             screen.PauseMs(run.intervalMs);
+            // The game may show the click later than the pause lasts; the rest of the pass must
+            // see the board as the click left it.
+            AwaitRemovals(screen, BoardRegion(run.origin, run.scale), std::span(bricks.data(), brickCount));
         }
     }
     screen.PumpPendingMessages();
@@ -91,6 +135,8 @@ int32_t BricksRemovedForPairCount(int32_t pairCount) {
 
 void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
     while (run.stopped == 0) {
+        // Each pass sees the board as it is when the pass begins.
+        screen.Look(BoardRegion(run.origin, run.scale));
         for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
             if (run.eliminatedCount >= ELIMINATION_BUDGET) {
                 run.stopped = 1;
@@ -98,9 +144,10 @@ void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
             if (run.stopped == 1) {
                 break;
             }
-            const int32_t x = CellCentreCoordinate(run.origin.x, column);
+            const GridAxis across{run.origin.x, run.scale};
+            const int32_t x = across.At(column);
             for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
-                SweepCell(run, slots, screen, column, row, x);
+                SweepCell(run, slots, screen, column, row, x, across);
             }
             screen.PumpPendingMessages();
         }

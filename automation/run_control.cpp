@@ -4,6 +4,8 @@
 #include "board_sweep.h"
 #include "interval_text.h"
 #include "origin_location.h"
+#include "planned_run.h"
+#include "scale_choice.h"
 
 void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier) {
     if (identifier != HOTKEY_FIRST_ID) {
@@ -16,16 +18,29 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     }
 
     run.intervalMs = IntervalFromText(screen.ReadIntervalText());
+    run.planned = screen.ReadPlannedMode();
     run.eliminatedCount = 0;
     run.stopped = 0;
     run.anchor.x = screen.ReadCursorX();
     run.anchor.y = screen.ReadCursorY();
     run.origin = run.anchor;
+    screen.BeginRun();
 
     if (!LocateBoardOrigin(run, screen)) {
         run.stopped = 1;
         return;
     }
-    screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT));
-    SweepBoard(run, slots, screen);
+    // A page that merely holds the light shade is no board at any scale: then nothing moves.
+    const std::optional<double> scale = ChooseScale(screen, run.origin, run.anchor);
+    if (!scale) {
+        run.stopped = 1;
+        return;
+    }
+    run.scale = *scale;
+    screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
+    if (run.planned) {
+        PlayPlannedRun(run, screen);
+    } else {
+        SweepBoard(run, slots, screen);
+    }
 }

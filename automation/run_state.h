@@ -4,7 +4,7 @@
 
 #include "screen_types.h"
 
-// The run record shared by the run control, the origin location and the sweep.
+// The run record shared by the run control, the origin location, the scale choice and the sweep.
 // Read and written on the window thread only; any field may change across PumpPendingMessages,
 // because a nested hotkey press runs there.
 struct RunState {
@@ -13,8 +13,10 @@ struct RunState {
     int32_t eliminatedCount = 0;  // bricks counted as removed by the current run
     ScreenPoint anchor;           // the pointer position at the start of the run
     ScreenPoint origin;           // the board origin, once located
+    double scale = 1.0;           // screen pixels per pixel of the game's page, once the board verified
+    bool planned = false;         // this run clears the board by a plan instead of the column sweep
 };
 
-// The program's one run record, all zero at process start; the window's created handler sets
-// `stopped` to 1.
+// The program's one run record, all zero at process start but for the scale; the window's created
+// handler sets `stopped` to 1.
 RunState& TheRunState();

@@ -5,8 +5,8 @@
 
 #include "screen_types.h"
 
-// The one way the automation touches the desktop. The Windows program realises it with
-// Win32 calls; the tests use a recording double over a virtual screen.
+// The one way the automation touches the desktop. Each shell realises it with its platform's
+// calls; the tests use a recording double over a virtual screen.
 //
 // Every call happens on the window thread. PumpPendingMessages runs other window handlers
 // nested inside the caller, the hotkey handler among them, so any run state may have
@@ -15,18 +15,20 @@ class ScreenServices {
 public:
     virtual ~ScreenServices() = default;
 
-    // Holds the whole-screen device context from window creation to window destruction.
+    // Holds the screen from window creation to window destruction.
     virtual void AcquireScreen() = 0;
     virtual void ReleaseScreen() = 0;
 
-    // One pixel of the live screen, read afresh at every call; COLOUR_INVALID off the screen.
+    // One pixel of the screen; COLOUR_INVALID off the screen. Inside the region of the latest
+    // Look it is that look's pixel, elsewhere the live screen's.
     virtual Colour ReadPixel(int32_t x, int32_t y) = 0;
 
     // Each reads the pointer once; a caller wanting both reads x first.
     virtual int32_t ReadCursorX() = 0;
     virtual int32_t ReadCursorY() = 0;
 
-    // Moves the pointer to (x, y), leaves it there, and clicks the left button once.
+    // Moves the pointer to (x, y), leaves it there, and clicks the left button once. What the
+    // latest Look captured is stale from here on, so no read is served from it any more.
     virtual void ClickAt(int32_t x, int32_t y) = 0;
 
     // Blocks the thread; a negative count pauses 0 ms. No window message is handled meanwhile.
@@ -40,4 +42,39 @@ public:
 
     // Moves the main window so that its left edge is at x; top edge and size stay.
     virtual void SetMainWindowLeft(int32_t x) = 0;
+
+    // --- What a run needs beyond a pixel at a time ---
+
+    // A start has read the pointer and is about to read the screen: the services may choose here
+    // how they read during this run (the Windows program measures its two ways of reading).
+    virtual void BeginRun() = 0;
+
+    // Whether the player has chosen the planned run, which clears the board in an order planned
+    // from one look, instead of the column sweep. Read at every start.
+    virtual bool ReadPlannedMode() = 0;
+
+    // The display scale (1.0 at 96 DPI, 1.5 at 144 DPI) of the monitor that holds `point`.
+    virtual double DisplayScaleAt(ScreenPoint point) = 0;
+
+    // The main window's outer rectangle on the screen. Until a run has moved it aside, it may lie
+    // over the board, and whatever reads fall inside it see the window, not the board.
+    virtual ScreenRect MainWindowRect() = 0;
+
+    // Takes a fresh view of `region` of the screen: from here until the next Look or ClickAt,
+    // reads inside `region` see the screen as it was now. Where reading a whole region at once
+    // costs less than reading its pixels one by one, the services capture it once here; where
+    // they read pixel by pixel, a look changes nothing.
+    virtual void Look(ScreenRect region) = 0;
+
+    // A read made to check the screen rather than to play: the board verified at a scale, a
+    // click's removals awaited. It reads as ReadPixel does; it is its own call so that a record
+    // of a run tells the sweep's reads from the checks.
+    virtual Colour CheckPixel(int32_t x, int32_t y) { return ReadPixel(x, y); }
+
+    // A short wait while a click's removals are awaited. Like PauseMs, it blocks and handles no
+    // window message; it is its own call so that the user's pauses stay apart in a record.
+    virtual void WaitMs(int32_t ms) { PauseMs(ms); }
+
+    // Milliseconds on a clock that only goes forward, for bounding the wait for a click to show.
+    virtual int64_t NowMs() = 0;
 };

@@ -10,6 +10,21 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
+// A rectangle of screen pixels: `width` columns from `left` and `height` rows from `top`.
+struct ScreenRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    bool Contains(ScreenPoint point) const {
+        return point.x >= left && point.y >= top && int64_t{point.x} - left < width &&
+               int64_t{point.y} - top < height;
+    }
+
+    bool operator==(const ScreenRect&) const = default;
+};
+
 // A screen colour in the COLORREF layout 0x00BBGGRR, red in the low byte.
 using Colour = int32_t;
 

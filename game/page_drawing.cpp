@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace game {
@@ -43,7 +44,17 @@ constexpr std::array<Glyph, 13> GLYPHS = {{
     {'V', {"#   #", "#   #", "#   #", "#   #", "#   #", " # # ", "  #  "}},
 }};
 
-void DrawTitle(Canvas& canvas, Point at, std::string_view text, int scale, Rgb colour) {
+// Draws a rectangle given in page pixels from `at`, a screen point where page pixel (0, 0) falls.
+void FillPage(Canvas& canvas, Point at, double left, double top, double width, double height, double scale,
+              Rgb colour) {
+    const int x0 = at.x + Snap(left, scale);
+    const int y0 = at.y + Snap(top, scale);
+    canvas.Fill({x0, y0, at.x + Snap(left + width, scale) - x0, at.y + Snap(top + height, scale) - y0}, colour);
+}
+
+// Title letters in blocks of `block` page pixels, from page point (left, top) relative to `at`.
+void DrawTitle(Canvas& canvas, Point at, double left, double top, std::string_view text, int block, double scale,
+               Rgb colour) {
     for (char letter : text) {
         const auto glyph =
             std::find_if(GLYPHS.begin(), GLYPHS.end(), [&](const Glyph& g) { return g.letter == letter; });
@@ -51,42 +62,66 @@ void DrawTitle(Canvas& canvas, Point at, std::string_view text, int scale, Rgb c
             for (int row = 0; row < 7; ++row) {
                 for (int column = 0; column < 5; ++column) {
                     if (glyph->rows[row][column] == '#') {
-                        canvas.Fill({at.x + column * scale, at.y + row * scale, scale, scale}, colour);
+                        FillPage(canvas, at, left + column * block, top + row * block, block, block, scale, colour);
                     }
                 }
             }
         }
-        at.x += 6 * scale;
+        left += 6 * block;
     }
 }
 
-// A raised square brick: lighter top and left edges, darker bottom and right edges, and the
-// exact brick colour across its middle, the cell centre included.
-void DrawBrick(Canvas& canvas, Point topLeft, int size, Rgb colour) {
-    const int edge = size / 8 + 1;
-    canvas.Fill({topLeft.x, topLeft.y, size, size}, Blend(colour, 0, 30));
-    canvas.Fill({topLeft.x, topLeft.y, size - edge, size - edge}, Blend(colour, PAGE_WHITE, 50));
-    canvas.Fill({topLeft.x + edge, topLeft.y + edge, size - 2 * edge, size - 2 * edge}, colour);
+// A raised square brick filling `box`: lighter top and left edges, darker bottom and right edges
+// `edge` pixels wide, and the exact brick colour across its middle, the cell centre included.
+void DrawBrick(Canvas& canvas, Rect box, int edge, Rgb colour) {
+    canvas.Fill(box, Blend(colour, 0, 30));
+    canvas.Fill({box.left, box.top, box.width - edge, box.height - edge}, Blend(colour, PAGE_WHITE, 50));
+    canvas.Fill({box.left + edge, box.top + edge, box.width - 2 * edge, box.height - 2 * edge}, colour);
 }
 
-void DrawDot(Canvas& canvas, Point centre) {
-    for (int dy = -3; dy <= 3; ++dy) {
-        for (int dx = -3; dx <= 3; ++dx) {
-            if (dx * dx + dy * dy <= 10) canvas.Set({centre.x + dx, centre.y + dy}, DOT_RED);
+// A brick given in page pixels relative to `at`; its bevel is one eighth of its side and a pixel.
+void DrawPageBrick(Canvas& canvas, Point at, double left, double top, int side, double scale, Rgb colour) {
+    const int x0 = at.x + Snap(left, scale);
+    const int y0 = at.y + Snap(top, scale);
+    const Rect box{x0, y0, at.x + Snap(left + side, scale) - x0, at.y + Snap(top + side, scale) - y0};
+    DrawBrick(canvas, box, std::max(1, Snap(side / 8 + 1, scale)), colour);
+}
+
+void DrawDot(Canvas& canvas, Point centre, double scale) {
+    const double reach = 10.0 * scale * scale;
+    const int most = static_cast<int>(std::sqrt(reach));
+    for (int dy = -most; dy <= most; ++dy) {
+        for (int dx = -most; dx <= most; ++dx) {
+            if (dx * dx + dy * dy <= reach) canvas.Set({centre.x + dx, centre.y + dy}, DOT_RED);
         }
     }
 }
 
-void DrawHeader(Canvas& canvas, Rect page) {
-    canvas.Fill({page.left, page.top, page.width, HEADER_HEIGHT}, HEADER_TEAL);
+void DrawHeader(Canvas& canvas, Rect page, double scale) {
+    canvas.Fill({page.left, page.top, page.width, Snap(HEADER_HEIGHT, scale)}, HEADER_TEAL);
     // The logo: four small bricks in a square, in the colours of the program's icon.
-    const Point logo{page.left + 10, page.top + 8};
+    const Point at{page.left, page.top};
     const std::array<Rgb, 4> logoColours = {BRICK_COLOURS[0], BRICK_COLOURS[9], BRICK_COLOURS[9],
                                             BRICK_COLOURS[3]};
     for (int i = 0; i < 4; ++i) {
-        DrawBrick(canvas, {logo.x + (i % 2) * 14, logo.y + (i / 2) * 14}, 13, logoColours[i]);
+        DrawPageBrick(canvas, at, 10 + (i % 2) * 14, 8 + (i / 2) * 14, 13, scale, logoColours[i]);
     }
-    DrawTitle(canvas, {page.left + 48, page.top + 15}, "TILVORN PRACTICE BOARD", 2, TITLE_WHITE);
+    DrawTitle(canvas, at, 48, 15, "TILVORN PRACTICE BOARD", 2, scale, TITLE_WHITE);
+}
+
+// Where the k-th cell edge from the origin falls, k from 0 to the count of cells.
+int CellEdge(int k, double scale) {
+    return Snap(k * PITCH, scale);
+}
+
+// The cell index, from 1, whose snapped span holds `offset` pixels from the origin; 0 outside
+// `cells` cells.
+int CellIndexAt(int offset, int cells, double scale) {
+    if (offset < 0 || offset >= CellEdge(cells, scale)) return 0;
+    int k = std::clamp(static_cast<int>(offset / (PITCH * scale)), 0, cells - 1);
+    while (k > 0 && CellEdge(k, scale) > offset) --k;
+    while (k + 1 < cells && CellEdge(k + 1, scale) <= offset) ++k;
+    return k + 1;
 }
 
 }  // namespace
@@ -116,14 +151,21 @@ void Canvas::Fill(Rect rect, Rgb colour) {
     }
 }
 
-Rect PageBounds(Point origin) {
-    const int top = origin.y - FRAME - PINK_HEIGHT - HEADER_HEIGHT;
-    return {origin.x - FRAME - PAGE_SIDE, top, GRID_WIDTH + 2 * (FRAME + PAGE_SIDE),
-            origin.y + GRID_HEIGHT + FRAME + PAGE_BOTTOM - top};
+int Snap(double pagePixels, double scale) {
+    return static_cast<int>(std::lround(pagePixels * scale));
 }
 
-Point MarkedPoint(Point origin) {
-    return {origin.x - FRAME / 2, origin.y - FRAME / 2};
+Rect PageBounds(Point origin, double scale) {
+    const int frame = Snap(FRAME, scale);
+    const int top = origin.y - frame - Snap(PINK_HEIGHT, scale) - Snap(HEADER_HEIGHT, scale);
+    const int left = origin.x - frame - Snap(PAGE_SIDE, scale);
+    return {left, top, origin.x + CellEdge(COLUMNS, scale) + frame + Snap(PAGE_SIDE, scale) - left,
+            origin.y + CellEdge(ROWS, scale) + frame + Snap(PAGE_BOTTOM, scale) - top};
+}
+
+Point MarkedPoint(Point origin, double scale) {
+    const int frame = Snap(FRAME, scale);
+    return {origin.x - frame / 2, origin.y - frame / 2};
 }
 
 Rect PictureBounds(Point origin) {
@@ -131,41 +173,47 @@ Rect PictureBounds(Point origin) {
     return {page.left, page.top, PICTURE_WIDTH, PICTURE_HEIGHT};
 }
 
-Point CellCentre(Point origin, Cell cell) {
-    return {origin.x + (cell.column - 1) * PITCH + PITCH / 2, origin.y + (cell.row - 1) * PITCH + PITCH / 2};
+Point CellCentre(Point origin, Cell cell, double scale) {
+    return {origin.x + static_cast<int>(std::floor((cell.column - 0.5) * PITCH * scale)),
+            origin.y + static_cast<int>(std::floor((cell.row - 0.5) * PITCH * scale))};
 }
 
-Cell CellAt(Point origin, Point point) {
-    const int dx = point.x - origin.x;
-    const int dy = point.y - origin.y;
-    if (dx < 0 || dy < 0 || dx >= GRID_WIDTH || dy >= GRID_HEIGHT) return {};
-    return {1 + dx / PITCH, 1 + dy / PITCH};
+Cell CellAt(Point origin, Point point, double scale) {
+    const int column = CellIndexAt(point.x - origin.x, COLUMNS, scale);
+    const int row = CellIndexAt(point.y - origin.y, ROWS, scale);
+    if (column == 0 || row == 0) return {};
+    return {column, row};
 }
 
-void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell) {
-    const Point topLeft{origin.x + (cell.column - 1) * PITCH, origin.y + (cell.row - 1) * PITCH};
+void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell, double scale) {
+    const int left = origin.x + CellEdge(cell.column - 1, scale);
+    const int top = origin.y + CellEdge(cell.row - 1, scale);
     const bool light = (cell.column + cell.row) % 2 == 0;
-    canvas.Fill({topLeft.x, topLeft.y, PITCH, PITCH}, light ? SHADE_LIGHT : SHADE_DARK);
+    canvas.Fill({left, top, origin.x + CellEdge(cell.column, scale) - left, origin.y + CellEdge(cell.row, scale) - top},
+                light ? SHADE_LIGHT : SHADE_DARK);
     if (const int colour = board.ColourAt(cell); colour != 0) {
-        DrawBrick(canvas, {topLeft.x + 1, topLeft.y + 1}, PITCH - 2, BRICK_COLOURS[colour - 1]);
+        DrawPageBrick(canvas, origin, (cell.column - 1) * PITCH + 1, (cell.row - 1) * PITCH + 1, PITCH - 2, scale,
+                      BRICK_COLOURS[colour - 1]);
     }
 }
 
-void DrawPage(Canvas& canvas, Point origin, const Board& board) {
-    const Rect page = PageBounds(origin);
+void DrawPage(Canvas& canvas, Point origin, const Board& board, double scale) {
+    const Rect page = PageBounds(origin, scale);
     canvas.Fill(page, PAGE_WHITE);
-    DrawHeader(canvas, page);
+    DrawHeader(canvas, page, scale);
 
-    const int frameLeft = origin.x - FRAME;
-    const int frameTop = origin.y - FRAME;
-    const int frameWidth = GRID_WIDTH + 2 * FRAME;
-    canvas.Fill({frameLeft, frameTop - PINK_HEIGHT, frameWidth, PINK_HEIGHT}, PINK);
-    canvas.Fill({frameLeft, frameTop, frameWidth, GRID_HEIGHT + 2 * FRAME}, SHADE_LIGHT);
-    canvas.Fill({frameLeft, frameTop, FRAME, FRAME}, PINK);
-    DrawDot(canvas, MarkedPoint(origin));
+    const int frame = Snap(FRAME, scale);
+    const int pink = Snap(PINK_HEIGHT, scale);
+    const int frameLeft = origin.x - frame;
+    const int frameTop = origin.y - frame;
+    const int frameWidth = CellEdge(COLUMNS, scale) + 2 * frame;
+    canvas.Fill({frameLeft, frameTop - pink, frameWidth, pink}, PINK);
+    canvas.Fill({frameLeft, frameTop, frameWidth, CellEdge(ROWS, scale) + 2 * frame}, SHADE_LIGHT);
+    canvas.Fill({frameLeft, frameTop, frame, frame}, PINK);
+    DrawDot(canvas, MarkedPoint(origin, scale), scale);
 
     for (int row = 1; row <= ROWS; ++row) {
-        for (int column = 1; column <= COLUMNS; ++column) DrawCell(canvas, origin, board, {column, row});
+        for (int column = 1; column <= COLUMNS; ++column) DrawCell(canvas, origin, board, {column, row}, scale);
     }
 }
 

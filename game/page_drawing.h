@@ -7,6 +7,10 @@
 // How the game's page looks around its board, drawn into a plain pixel canvas so that the tests'
 // live board, the practice board and the board picture show exactly the same pixels.
 //
+// The page is laid out in page pixels (a browser's CSS pixels) and drawn at a scale: every length
+// times the scale, each box's edges snapped to whole screen pixels, as a browser draws a page at
+// its device pixel ratio. At scale 1 a page pixel is a screen pixel.
+//
 // The board origin is the top-left pixel of the grid. The grid is framed by a light margin on
 // every side except at the top-left corner, where a notch in the pink strip's colour holds the
 // red dot. From any point of the notch, the first light pixel to the right lies at the origin's x
@@ -45,6 +49,10 @@ struct Rect {
     int height = 0;
 };
 
+// Page pixels to screen pixels at `scale`, rounded to the nearest whole pixel: where a box's edge
+// falls when the page is drawn at that scale.
+int Snap(double pagePixels, double scale);
+
 // A picture of width x height pixels; drawing outside it is clipped.
 struct Canvas {
     Canvas(int width, int height, Rgb fill);
@@ -60,20 +68,21 @@ struct Canvas {
 };
 
 // The whole page, header to bottom margin, for a board at `origin`.
-Rect PageBounds(Point origin);
+Rect PageBounds(Point origin, double scale = 1.0);
 
 // The centre of the red dot, where the user rests the pointer.
-Point MarkedPoint(Point origin);
+Point MarkedPoint(Point origin, double scale = 1.0);
 
 // The page's top-left part that the tool's window shows as its board picture.
 Rect PictureBounds(Point origin);
 
-Point CellCentre(Point origin, Cell cell);
+// The pixel that holds the cell's centre.
+Point CellCentre(Point origin, Cell cell, double scale = 1.0);
 
 // The cell under `point`, or {0, 0} off the grid.
-Cell CellAt(Point origin, Point point);
+Cell CellAt(Point origin, Point point, double scale = 1.0);
 
-void DrawPage(Canvas& canvas, Point origin, const Board& board);
-void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell);
+void DrawPage(Canvas& canvas, Point origin, const Board& board, double scale = 1.0);
+void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell, double scale = 1.0);
 
 }  // namespace game

@@ -24,7 +24,7 @@ scripts/with-wine-display.sh 1024x768 -- bash -c '
   for interval in 50 0; do
     rm -f "$out/board.log"
     start_board "$SEED" -8 40
-    wine build/windows/shell/bench/play_benchmark.exe "$marked_x" "$marked_y" "$interval" </dev/null | tr -d "\r"
+    wine build/windows/shell/windows/bench/play_benchmark.exe "$marked_x" "$marked_y" "$interval" </dev/null | tr -d "\r"
     desk close "Tilvorn practice board"
     wait_exit "$board_pid" 20
     echo "  the board: $(tr -d "\r" <"$out/board.log" | tail -n1)"

@@ -41,6 +41,14 @@ public:
     void PauseMs(int32_t) override {}
     std::u16string ReadIntervalText() override { return {}; }
     void SetMainWindowLeft(int32_t) override {}
+    void BeginRun() override {}
+    bool ReadPlannedMode() override { return false; }
+    double DisplayScaleAt(ScreenPoint) override { return 1.0; }
+    ScreenRect MainWindowRect() override { return {}; }
+    void Look(ScreenRect) override {}
+    // Every click is taken to show at once, so that no removal is awaited.
+    Colour CheckPixel(int32_t, int32_t) override { return COLOUR_INVALID; }
+    int64_t NowMs() override { return 0; }
 
 private:
     game::Canvas page_;

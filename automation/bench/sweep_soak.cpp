@@ -74,6 +74,13 @@ public:
     void PauseMs(int32_t) override {}
     void AcquireScreen() override {}
     void ReleaseScreen() override {}
+    void BeginRun() override {}
+    bool ReadPlannedMode() override { return false; }
+    double DisplayScaleAt(ScreenPoint) override { return 1.0; }
+    ScreenRect MainWindowRect() override { return {}; }
+    void Look(ScreenRect) override {}
+    // The board the soak sweeps has no move left, so nothing is ever awaited.
+    int64_t NowMs() override { return 0; }
 
 private:
     game::Canvas page_;

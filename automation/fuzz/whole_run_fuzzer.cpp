@@ -288,6 +288,15 @@ public:
         seen_ = run_;
     }
 
+    void BeginRun() override {}
+    bool ReadPlannedMode() override { return false; }
+    double DisplayScaleAt(ScreenPoint) override { return 1.0; }
+    ScreenRect MainWindowRect() override { return {}; }
+    void Look(ScreenRect) override {}
+    Colour CheckPixel(int32_t x, int32_t y) override { return screen_.At(x, y); }
+    void WaitMs(int32_t ms) override { nowMs_ += std::max(ms, 0); }
+    int64_t NowMs() override { return nowMs_; }
+
 private:
     int64_t ReadsToFinishRun() const {
         return int64_t{screen_.width} + screen_.height + 2 + READS_PER_COLUMN;
@@ -337,6 +346,7 @@ private:
     int64_t readsSinceBoundary_ = 0;
     int64_t readsAfterFinalStop_ = -1;  // counted from the final stop on
     int64_t finalStopBudget_ = 0;
+    int64_t nowMs_ = 0;
 };
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "page_drawing.h"
 #include "recording_screen.h"
 
-// A game page drawn onto a RecordingScreen that plays by the game's rule: a click on an empty cell
-// removes every colour met at least twice among its four nearest bricks, and the page is redrawn
-// before the click returns. Of the clicks that land on its page, one that removes nothing, or lands
-// on a brick or off the grid, is a miss; clicks elsewhere on the screen are not its own.
+// A game page drawn onto a RecordingScreen at a scale that plays by the game's rule: a click on an
+// empty cell removes every colour met at least twice among its four nearest bricks. The game takes
+// the click at once; the page shows it `lagMs` of the screen's time later (at once by default), as
+// a browser shows a click a frame or more late. Of the clicks that land on its page, one that
+// removes nothing, or lands on a brick or off the grid, is a miss; clicks elsewhere on the screen
+// are not its own.
 class LiveBoard {
 public:
     struct Click {
@@ -19,20 +21,34 @@ public:
         int removed;
     };
 
-    LiveBoard(RecordingScreen& screen, game::Point origin, const game::Board& board);
+    LiveBoard(RecordingScreen& screen, game::Point origin, const game::Board& board, double scale = 1.0,
+              int32_t lagMs = 0);
 
     const game::Board& Board() const { return board_; }
     game::Point Origin() const { return origin_; }
+    double Scale() const { return scale_; }
     ScreenPoint MarkedPoint() const;
     const std::vector<Click>& Clicks() const { return clicks_; }
     int Misses() const;
     int Removed() const;
 
+    // Takes a brick away as another player would, shown at once.
+    void RemoveBrick(game::Cell cell);
+
 private:
+    struct Repaint {
+        int64_t dueMs;
+        std::vector<game::Cell> cells;
+    };
+
     void Apply(ScreenPoint at);
+    void ShowDue(int64_t nowMs);
 
     RecordingScreen& screen_;
     game::Point origin_;
     game::Board board_;
+    double scale_;
+    int32_t lagMs_;
     std::vector<Click> clicks_;
+    std::vector<Repaint> pending_;
 };

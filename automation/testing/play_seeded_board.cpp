@@ -1,5 +1,5 @@
 // Plays one seeded board through the automation core against the live board and prints a summary;
-// with --clicks, also every click, one line each, in the order the sweep made them.
+// with --clicks, also every click, one line each, in the order the automation made them.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +10,16 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--clicks]\n");
+    std::fprintf(stderr,
+                 "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--scale S] [--display-scale S] [--lag MS]\n"
+                 "                         [--plan] [--clicks]\n");
     return 2;
+}
+
+bool ParseNumber(const char* text, double low, double high, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return end != text && *end == '\0' && value >= low && value <= high;
 }
 
 }  // namespace
@@ -19,15 +27,29 @@ int Usage() {
 int main(int argc, char** argv) {
     uint32_t seed = 1;
     std::u16string interval = u"400";
+    GameSetup setup;
     bool listClicks = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            seed = static_cast<uint32_t>(std::strtoul(argv[++i], &end, 10));
-            if (*end != '\0') return Usage();
-        } else if (std::strcmp(argv[i], "--interval") == 0 && i + 1 < argc) {
+        const bool hasValue = i + 1 < argc;
+        double number = 0;
+        if (std::strcmp(argv[i], "--seed") == 0 && hasValue && ParseNumber(argv[i + 1], 0, UINT32_MAX, number)) {
+            seed = static_cast<uint32_t>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--interval") == 0 && hasValue) {
             const std::string text = argv[++i];
             interval.assign(text.begin(), text.end());
+        } else if (std::strcmp(argv[i], "--scale") == 0 && hasValue && ParseNumber(argv[i + 1], 0.25, 8, number)) {
+            setup.scale = number;
+            ++i;
+        } else if (std::strcmp(argv[i], "--display-scale") == 0 && hasValue &&
+                   ParseNumber(argv[i + 1], 0.5, 8, number)) {
+            setup.displayScale = number;
+            ++i;
+        } else if (std::strcmp(argv[i], "--lag") == 0 && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {
+            setup.lagMs = static_cast<int32_t>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--plan") == 0) {
+            setup.planned = true;
         } else if (std::strcmp(argv[i], "--clicks") == 0) {
             listClicks = true;
         } else {
@@ -35,7 +57,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    SeededGame game(seed, interval);
+    SeededGame game(seed, interval, setup);
     game.Play();
 
     if (listClicks) {
@@ -43,8 +65,11 @@ int main(int argc, char** argv) {
             std::printf("click %d %d removed %d\n", click.cell.column, click.cell.row, click.removed);
         }
     }
-    std::printf("seed %u: removed %d of %d bricks, %zu clicks, %d misses, %d passes, window left %d\n", seed,
-                game.board.Removed(), game::BRICKS, game.board.Clicks().size(), game.board.Misses(),
-                game.Passes(), game.screen.windowLeft);
+    std::printf("seed %u: removed %d of %d bricks, %zu clicks, %d misses, %d passes, window left %d, scale %g,"
+                " %lld reads, %lld looks\n",
+                seed, game.board.Removed(), game::BRICKS, game.board.Clicks().size(), game.board.Misses(),
+                game.Passes(), game.screen.windowLeft, game.run.scale,
+                static_cast<long long>(game.screen.Count(ScreenEvent::Kind::Read)),
+                static_cast<long long>(game.screen.Count(ScreenEvent::Kind::Look)));
     return 0;
 }

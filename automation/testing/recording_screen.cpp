@@ -17,6 +17,20 @@ void RecordingScreen::OnClick(std::function<void(ScreenPoint)> action) {
     clickActions_.push_back(std::move(action));
 }
 
+void RecordingScreen::BeforeReading(std::function<void(int64_t)> action) {
+    readingActions_.push_back(std::move(action));
+}
+
+std::vector<ScreenEvent> RecordingScreen::SweepEvents() const {
+    using Kind = ScreenEvent::Kind;
+    std::vector<ScreenEvent> selected;
+    std::copy_if(events_.begin(), events_.end(), std::back_inserter(selected), [](const ScreenEvent& event) {
+        return event.kind == Kind::Read || event.kind == Kind::Click || event.kind == Kind::Pause ||
+               event.kind == Kind::Pump || event.kind == Kind::MoveWindow;
+    });
+    return selected;
+}
+
 std::vector<ScreenEvent> RecordingScreen::EventsOf(ScreenEvent::Kind kind) const {
     std::vector<ScreenEvent> selected;
     std::copy_if(events_.begin(), events_.end(), std::back_inserter(selected),
@@ -37,28 +51,63 @@ void RecordingScreen::ReleaseScreen() {
     --acquired;
 }
 
-Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
-    events_.push_back({ScreenEvent::Kind::Read, x, y});
+Colour RecordingScreen::LivePixel(int32_t x, int32_t y) const {
     if (!pixels_.Contains({x, y})) return COLOUR_INVALID;
+    if (windowDrawn && window.Contains({x, y})) return WINDOW_FACE;
     return static_cast<Colour>(pixels_.At({x, y}));
 }
 
+void RecordingScreen::CatchUp() {
+    for (const auto& action : readingActions_) action(nowMs_);
+}
+
+Colour RecordingScreen::SeenPixel(int32_t x, int32_t y) {
+    if (frameRegion_ && frameRegion_->Contains({x, y})) {
+        return frame_[static_cast<size_t>(y - frameRegion_->top) * frameRegion_->width + (x - frameRegion_->left)];
+    }
+    CatchUp();
+    return LivePixel(x, y);
+}
+
+Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
+    events_.push_back({ScreenEvent::Kind::Read, x, y});
+    return SeenPixel(x, y);
+}
+
+Colour RecordingScreen::CheckPixel(int32_t x, int32_t y) {
+    events_.push_back({ScreenEvent::Kind::Check, x, y});
+    return checksBlind ? COLOUR_INVALID : SeenPixel(x, y);
+}
+
 int32_t RecordingScreen::ReadCursorX() {
+    events_.push_back({ScreenEvent::Kind::CursorX, pointer.x, 0});
     return pointer.x;
 }
 
 int32_t RecordingScreen::ReadCursorY() {
+    events_.push_back({ScreenEvent::Kind::CursorY, pointer.y, 0});
     return pointer.y;
 }
 
 void RecordingScreen::ClickAt(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
+    frameRegion_.reset();
     for (const auto& action : clickActions_) action(pointer);
 }
 
 void RecordingScreen::PauseMs(int32_t ms) {
     events_.push_back({ScreenEvent::Kind::Pause, ms, 0});
+    nowMs_ += std::max(ms, 0);
+}
+
+void RecordingScreen::WaitMs(int32_t ms) {
+    events_.push_back({ScreenEvent::Kind::Wait, ms, 0});
+    nowMs_ += std::max(ms, 0);
+}
+
+int64_t RecordingScreen::NowMs() {
+    return nowMs_;
 }
 
 void RecordingScreen::PumpPendingMessages() {
@@ -72,10 +121,54 @@ void RecordingScreen::PumpPendingMessages() {
 }
 
 std::u16string RecordingScreen::ReadIntervalText() {
+    events_.push_back({ScreenEvent::Kind::IntervalText, 0, 0});
     return intervalText;
 }
 
 void RecordingScreen::SetMainWindowLeft(int32_t x) {
     events_.push_back({ScreenEvent::Kind::MoveWindow, x, 0});
     windowLeft = x;
+    window.left = x;
+}
+
+void RecordingScreen::BeginRun() {
+    ++runsBegun;
+}
+
+bool RecordingScreen::ReadPlannedMode() {
+    return plannedMode;
+}
+
+double RecordingScreen::DisplayScaleAt(ScreenPoint) {
+    return displayScale;
+}
+
+ScreenRect RecordingScreen::MainWindowRect() {
+    return window;
+}
+
+void RecordingScreen::Look(ScreenRect region) {
+    events_.push_back({ScreenEvent::Kind::Look, region.left, region.top, region.width, region.height});
+    if (readsLive) return;
+    CatchUp();
+    // Only the part the screen covers is kept; the rest reads off-screen anyway.
+    const int32_t left = std::max(region.left, 0);
+    const int32_t top = std::max(region.top, 0);
+    const int64_t right = std::min<int64_t>(int64_t{region.left} + region.width, pixels_.width);
+    const int64_t bottom = std::min<int64_t>(int64_t{region.top} + region.height, pixels_.height);
+    if (right <= left || bottom <= top) {
+        frameRegion_.reset();
+        return;
+    }
+    frameRegion_ = ScreenRect{left, top, static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
+    frame_.resize(static_cast<size_t>(frameRegion_->width) * frameRegion_->height);
+    for (int32_t y = 0; y < frameRegion_->height; ++y) {
+        const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(top + y) * pixels_.width + left;
+        const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * frameRegion_->width;
+        std::transform(row, row + frameRegion_->width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
+        if (!windowDrawn || top + y < window.top || int64_t{top} + y - window.top >= window.height) continue;
+        for (int32_t x = 0; x < frameRegion_->width; ++x) {
+            if (window.Contains({left + x, top + y})) into[x] = WINDOW_FACE;
+        }
+    }
 }

@@ -3,27 +3,48 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "page_drawing.h"
 #include "screen_services.h"
 
-// What the automation did through ScreenServices, one entry per call.
+// What the automation did through ScreenServices, one entry per call that acts or reads.
 struct ScreenEvent {
-    enum class Kind { Read, Click, Pause, Pump, MoveWindow };
+    enum class Kind {
+        // The calls of the column sweep and the run control.
+        Read,
+        Click,
+        Pause,
+        Pump,
+        MoveWindow,
+        CursorX,
+        CursorY,
+        IntervalText,
+        // What a run adds to them: looks, checks of the screen and waits for a click to show.
+        Look,
+        Check,
+        Wait,
+    };
 
     Kind kind;
-    int32_t x = 0;  // the point of a read or a click; the milliseconds of a pause; the left edge of a move
-    int32_t y = 0;
+    int32_t x = 0;  // the point of a read, check or click; the milliseconds of a pause or wait; the
+    int32_t y = 0;  // left edge of a move; the look's left and top
+    int32_t width = 0;  // the look's size
+    int32_t height = 0;
 
     bool operator==(const ScreenEvent&) const = default;
 };
 
 // A test double of ScreenServices over a virtual screen: a colour per point and COLOUR_INVALID
-// outside its bounds, a pointer, an interval box and a main window's left edge. It records reads,
-// clicks, pauses, pumps and window moves in the order they happen, and it lets a test act inside
-// a given pump, as the window system runs a hotkey handler there.
+// outside its bounds, a pointer, an interval box, the planned-mode choice and a main window. It
+// records every call in the order it happens, and it lets a test act inside a given pump, as the
+// window system runs a hotkey handler there.
+//
+// Looks work as on a real screen read in frames: a look copies its region, and until the next look
+// or click the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
+// with pauses and waits, so a board that shows clicks late (LiveBoard's lag) is deterministic.
 class RecordingScreen : public ScreenServices {
 public:
     RecordingScreen(int32_t width, int32_t height, game::Rgb fill);
@@ -37,15 +58,31 @@ public:
     // Adds an action run after every click has moved the pointer; a live board applies the game's
     // rule here.
     void OnClick(std::function<void(ScreenPoint)> action);
+    // Adds an action run before every look and read, with the time; a live board that shows clicks
+    // late repaints here.
+    void BeforeReading(std::function<void(int64_t nowMs)> action);
 
     const std::vector<ScreenEvent>& Events() const { return events_; }
+    // The calls of the column sweep and the run control, without the looks, checks and waits.
+    std::vector<ScreenEvent> SweepEvents() const;
     std::vector<ScreenEvent> EventsOf(ScreenEvent::Kind kind) const;
     int64_t Count(ScreenEvent::Kind kind) const;
 
     ScreenPoint pointer;
     std::u16string intervalText = u"400";
+    bool plannedMode = false;
+    double displayScale = 1.0;
+    // The main window. Its left edge follows SetMainWindowLeft; while `windowDrawn`, reads inside it
+    // see the window's face instead of the screen beneath.
+    ScreenRect window;
+    bool windowDrawn = false;
     int32_t windowLeft = 0;
-    int acquired = 0;  // AcquireScreen calls minus ReleaseScreen calls
+    // Pixel mode: looks are recorded but change nothing, every read sees the live screen.
+    bool readsLive = false;
+    // Checks see nothing (off-screen): a click is never awaited, as if the automation did not wait.
+    bool checksBlind = false;
+    int acquired = 0;    // AcquireScreen calls minus ReleaseScreen calls
+    int runsBegun = 0;   // BeginRun calls
 
     // ScreenServices
     void AcquireScreen() override;
@@ -58,12 +95,32 @@ public:
     void PumpPendingMessages() override;
     std::u16string ReadIntervalText() override;
     void SetMainWindowLeft(int32_t x) override;
+    void BeginRun() override;
+    bool ReadPlannedMode() override;
+    double DisplayScaleAt(ScreenPoint point) override;
+    ScreenRect MainWindowRect() override;
+    void Look(ScreenRect region) override;
+    Colour CheckPixel(int32_t x, int32_t y) override;
+    void WaitMs(int32_t ms) override;
+    int64_t NowMs() override;
+
+    // The colour of the main window's face, which no board shows.
+    static constexpr Colour WINDOW_FACE = 0xF0F0F0;
 
 private:
+    Colour LivePixel(int32_t x, int32_t y) const;
+    Colour SeenPixel(int32_t x, int32_t y);
+    void CatchUp();
+
     game::Canvas pixels_;
     std::vector<ScreenEvent> events_;
     int64_t pumps_ = 0;
+    int64_t nowMs_ = 0;
     std::map<int64_t, std::vector<std::function<void()>>> pumpActions_;
     std::function<void()> everyPump_;
     std::vector<std::function<void(ScreenPoint)>> clickActions_;
+    std::vector<std::function<void(int64_t)>> readingActions_;
+    // The latest look: its region and its pixels, row by row.
+    std::optional<ScreenRect> frameRegion_;
+    std::vector<Colour> frame_;
 };

@@ -7,12 +7,28 @@ namespace {
 
 constexpr int32_t STOP_IDENTIFIER = HOTKEY_FIRST_ID + 1;
 
+// The main window as it is at 96 DPI.
+constexpr int32_t WINDOW_WIDTH = 371;
+constexpr int32_t WINDOW_HEIGHT = 242;
+
 }  // namespace
 
-SeededGame::SeededGame(uint32_t seed, std::u16string intervalText)
-    : screen(SCREEN_WIDTH, SCREEN_HEIGHT, game::PAGE_WHITE), board(screen, ORIGIN, game::Board::Deal(seed)) {
+SeededGame::SeededGame(uint32_t seed, std::u16string intervalText, const GameSetup& setup)
+    : SeededGame(game::Board::Deal(seed), std::move(intervalText), setup) {}
+
+SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, const GameSetup& setup)
+    : screen(SCREEN_WIDTH, SCREEN_HEIGHT, game::PAGE_WHITE),
+      board(screen, ORIGIN, dealt, setup.scale, setup.lagMs) {
     screen.intervalText = std::move(intervalText);
     screen.pointer = board.MarkedPoint();
+    screen.plannedMode = setup.planned;
+    screen.displayScale = setup.displayScale;
+    screen.readsLive = setup.readsLive;
+    screen.checksBlind = setup.checksBlind;
+    // Where a run at 100 % would have left it: beside a board of 25-pixel cells, which is over the
+    // board's right part once the page is drawn larger.
+    screen.window = {ORIGIN.x + 625, ORIGIN.y, WINDOW_WIDTH, WINDOW_HEIGHT};
+    screen.windowDrawn = setup.windowOverBoard;
     run.stopped = 1;
 }
 
@@ -32,18 +48,19 @@ void SeededGame::Play() {
         }
     });
     HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
+    if (counterAtStop < 0) counterAtStop = run.eliminatedCount;  // the run ended by itself
     screen.EveryPump(nullptr);
 }
 
 int SeededGame::Passes() const {
-    // A pass begins by reading cell (1, 1)'s centre, straight after the window move or after the
-    // pumps that close the previous pass (at least the cell's, the column's and the pass's own).
-    // Probes read that centre too, but never after two pumps in a row.
-    const ScreenPoint first = CellCentre({ORIGIN.x, ORIGIN.y}, 1, 1);
+    // A pass begins by reading cell (1, 1)'s sample point, straight after the window move or after
+    // the pumps that close the previous pass (at least the cell's, the column's and the pass's own).
+    // Probes read that point too, but never after two pumps in a row.
+    const ScreenPoint first = SamplePoint({ORIGIN.x, ORIGIN.y}, 1, 1, run.scale);
     int passes = 0;
     int pumpsInARow = 0;
     bool afterMove = false;
-    for (const ScreenEvent& event : screen.Events()) {
+    for (const ScreenEvent& event : screen.SweepEvents()) {
         if (event.kind == ScreenEvent::Kind::Read && event.x == first.x && event.y == first.y &&
             (afterMove || pumpsInARow >= 2)) {
             ++passes;

@@ -16,14 +16,27 @@
 inline constexpr int64_t MOST_PUMPS_PER_PASS =
     int64_t{BOARD_COLUMNS} * BOARD_ROWS * (1 + (BOARD_ROWS - 1) + (BOARD_COLUMNS - 1)) + BOARD_COLUMNS + 1;
 
+// How a seeded game is set up beyond its deal.
+struct GameSetup {
+    double scale = 1.0;           // the page's scale on the screen
+    double displayScale = 1.0;    // what the screen reports as its display scale
+    int32_t lagMs = 0;            // how late the page shows a click
+    bool planned = false;         // the player's choice of the planned run
+    bool readsLive = false;       // the screen read pixel by pixel: looks change nothing
+    bool checksBlind = false;     // no click is awaited
+    bool windowOverBoard = false;  // the main window starts over the board's right part
+};
+
 // One whole game of the automation against the live board: the pointer on the red dot, a start,
-// and a stop once a whole pass has gone by without a click, since the board cannot change after that.
+// and, for the column sweep, a stop once a whole pass has gone by without a click, since the board
+// cannot change after that. A planned run ends by itself.
 struct SeededGame {
     static constexpr int32_t SCREEN_WIDTH = 1280;
     static constexpr int32_t SCREEN_HEIGHT = 800;
     static constexpr game::Point ORIGIN = {40, 90};
 
-    SeededGame(uint32_t seed, std::u16string intervalText);
+    SeededGame(uint32_t seed, std::u16string intervalText, const GameSetup& setup = {});
+    SeededGame(const game::Board& board, std::u16string intervalText, const GameSetup& setup = {});
 
     // Runs the start hotkey to its end.
     void Play();

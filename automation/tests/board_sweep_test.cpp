@@ -116,7 +116,7 @@ TEST_F(BoardSweep, ProbesStopAtTheGridsEdges) {
             .PlainCells(c.column, c.row + 1, BOARD_ROWS)
             .Pump()   // the column's
             .Pump();  // the pass's, after the stop is seen at the next column's top
-        EXPECT_EQ(screen.Events(), expected.events);
+        EXPECT_EQ(screen.SweepEvents(), expected.events);
         // The last cell swept is either a plain one, whose step cleared the slots, or the empty cell
         // itself, whose probes all left their sentinels, zero-step probes included.
         const std::array<int32_t, 4> lastSlots =
@@ -147,7 +147,7 @@ TEST_F(BoardSweep, ABrickEndsAProbeWithoutAPump) {
         .PlainCells(1, 2, BOARD_ROWS)
         .Pump()
         .Pump();
-    EXPECT_EQ(screen.Events(), expected.events);
+    EXPECT_EQ(screen.SweepEvents(), expected.events);
     EXPECT_EQ(slots.slots[3], 0);  // the last cell's step cleared the slots
 }
 

@@ -12,13 +12,20 @@ using Kind = ScreenEvent::Kind;
 struct RunControl : ::testing::Test {
     void Press(int32_t identifier) { HandleHotkey(run, slots, screen, identifier); }
 
+    // A game's page whose grid starts at `origin`, so that the board verifies there.
+    void DrawBoardAt(ScreenPoint origin, const game::Board& board = game::Board::Deal(1)) {
+        game::DrawPage(screen.Pixels(), {origin.x, origin.y}, board);
+    }
+
     PaintedScreen screen;
     RunState run = StoppedRun();
     ProbeSlots slots;
 };
 
 TEST_F(RunControl, AStartReadsTheBoxAndPointerThenMovesTheWindowByTheOrigin) {
-    // The origin's x is the first light pixel right of the pointer, its y the first below it.
+    // The origin's x is the first light pixel right of the pointer, its y the first below it. The
+    // pointer rests on the page's white side, left of the pink strip.
+    DrawBoardAt({130, 210});
     screen.Paint({130, 200}, BACKGROUND_LIGHT);
     screen.Paint({100, 210}, BACKGROUND_LIGHT);
     screen.pointer = {100, 200};
@@ -64,6 +71,7 @@ TEST_F(RunControl, NoBoardUnderThePointerEndsTheRunWithoutAMoveOrClick) {
     EXPECT_EQ(screen.EventsOf(Kind::Read).back(), (ScreenEvent{Kind::Read, 800, 200}));
 
     // Ready for the next start.
+    DrawBoardAt({310, 205});
     screen.Paint({310, 200}, BACKGROUND_LIGHT);
     screen.Paint({300, 205}, BACKGROUND_LIGHT);
     screen.AtPump(screen.Count(Kind::Pump) + 1, [&] { Press(STOP_ID); });
@@ -72,17 +80,19 @@ TEST_F(RunControl, NoBoardUnderThePointerEndsTheRunWithoutAMoveOrClick) {
 }
 
 TEST_F(RunControl, ACellIsDecidedByItsOwnBricksWhenARunNestsInItsProbes) {
-    // Cell (5, 8) is empty and meets A up, B down, C right and D left: no pair, no click. Its right
-    // probe passes over (6, 8) and pumps there, where a stop and a start run a nested sweep of one
-    // column, whose cells clear and fill the same ProbeSlots record.
-    screen.Paint({TEST_ORIGIN.x, TEST_ORIGIN.y - 5}, BACKGROUND_LIGHT);
-    screen.Paint({TEST_ORIGIN.x - 5, TEST_ORIGIN.y}, BACKGROUND_LIGHT);
-    screen.pointer = {TEST_ORIGIN.x - 5, TEST_ORIGIN.y - 5};
-    screen.PaintCell(5, 8, BACKGROUND_DARK);
-    screen.PaintCell(5, 7, BRICK_A);
-    screen.PaintCell(5, 9, BRICK_B);
-    screen.PaintCell(7, 8, BRICK_C);
-    screen.PaintCell(4, 8, BRICK_D);
+    // Cell (5, 8) is empty and meets A up, B down, C right and D left: no pair, no click; no two
+    // bricks on the board are alike. Its right probe passes over (6, 8) and pumps there, where a
+    // stop and a start run a nested sweep of one column, whose cells clear and fill the same
+    // ProbeSlots record; that column's last cell holds a brick, so it leaves all four slots at 0.
+    game::Board board;
+    board.Put({5, 7}, 1);
+    board.Put({5, 9}, 2);
+    board.Put({7, 8}, 7);
+    board.Put({4, 8}, 8);
+    board.Put({1, 15}, 5);
+    DrawBoardAt(TEST_ORIGIN, board);
+    const game::Point marked = game::MarkedPoint({TEST_ORIGIN.x, TEST_ORIGIN.y});
+    screen.pointer = {marked.x, marked.y};
     const ScreenPoint overPassed = CellCentre(TEST_ORIGIN, 6, 8);
     bool nested = false;
     screen.EveryPump([&] {
@@ -90,7 +100,7 @@ TEST_F(RunControl, ACellIsDecidedByItsOwnBricksWhenARunNestsInItsProbes) {
         if (nested || reads.back() != ScreenEvent{Kind::Read, overPassed.x, overPassed.y}) return;
         nested = true;
         Press(STOP_ID);
-        // The nested scans pump 10 times; the stop comes after the nested sweep's first cell.
+        // The nested scans pump 8 times; the stop comes during the nested sweep's first cell.
         screen.AtPump(screen.Count(Kind::Pump) + 11, [&] { Press(STOP_ID); });
         Press(HOTKEY_FIRST_ID);
     });

@@ -63,6 +63,18 @@ std::ostream& operator<<(std::ostream& out, const ScreenEvent& event) {
             return out << "Pump";
         case ScreenEvent::Kind::MoveWindow:
             return out << "MoveWindow(" << event.x << ")";
+        case ScreenEvent::Kind::CursorX:
+            return out << "CursorX(" << event.x << ")";
+        case ScreenEvent::Kind::CursorY:
+            return out << "CursorY(" << event.x << ")";
+        case ScreenEvent::Kind::IntervalText:
+            return out << "IntervalText";
+        case ScreenEvent::Kind::Look:
+            return out << "Look(" << event.x << "," << event.y << " " << event.width << "x" << event.height << ")";
+        case ScreenEvent::Kind::Check:
+            return out << "Check(" << event.x << "," << event.y << ")";
+        case ScreenEvent::Kind::Wait:
+            return out << "Wait(" << event.x << ")";
     }
     return out;
 }

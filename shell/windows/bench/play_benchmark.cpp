@@ -72,6 +72,14 @@ public:
     }
     std::u16string ReadIntervalText() override { return interval_; }
     void SetMainWindowLeft(int32_t) override {}
+    void BeginRun() override { inner_.BeginRun(); }
+    bool ReadPlannedMode() override { return false; }
+    double DisplayScaleAt(ScreenPoint point) override { return inner_.DisplayScaleAt(point); }
+    ScreenRect MainWindowRect() override { return {}; }
+    void Look(ScreenRect region) override { inner_.Look(region); }
+    Colour CheckPixel(int32_t x, int32_t y) override { return inner_.CheckPixel(x, y); }
+    void WaitMs(int32_t ms) override { inner_.WaitMs(ms); }
+    int64_t NowMs() override { return inner_.NowMs(); }
 
 private:
     ScreenServices& inner_;

@@ -65,6 +65,25 @@ public:
         MoveWindow(window, left, outer.top, outer.right - outer.left, outer.bottom - outer.top, TRUE);
     }
 
+    void BeginRun() override {}
+    bool ReadPlannedMode() override { return false; }
+
+    // The screen's own DPI; per-monitor scales come with the frames and scales work.
+    double DisplayScaleAt(ScreenPoint) override {
+        return static_cast<double>(GetDeviceCaps(screenContext_, LOGPIXELSX)) / USER_DEFAULT_SCREEN_DPI;
+    }
+
+    ScreenRect MainWindowRect() override {
+        RECT outer{};
+        if (!GetWindowRect(MainWindowHandle(), &outer)) return {};
+        return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+    }
+
+    // Pixel by pixel: every read is one GetPixel of the live screen.
+    void Look(ScreenRect) override {}
+
+    int64_t NowMs() override { return static_cast<int64_t>(GetTickCount64()); }
+
 private:
     // One GetCursorPos per call, so x and y read by two calls are taken at two moments.
     static POINT ReadPointer() {

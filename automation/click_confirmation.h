@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "screen_services.h"
+
+// A brick that a click should remove: where a probe met it, and the colour it showed there.
+struct ExpectedRemoval {
+    ScreenPoint at;
+    Colour colour;
+};
+
+// The wait between two looks at a click's bricks, and the longest the bricks may take to go.
+// Browsers show a click one to a few display frames later (16 to 100 ms); a second is ten times
+// the slowest of those, and what a click that never shows (a covered board, a lost click) costs.
+inline constexpr int32_t CONFIRMATION_STEP_MS = 10;
+inline constexpr int64_t CONFIRMATION_BOUND_MS = 1000;
+
+// After a click's pause: looks at `region` until none of `bricks` shows its colour any more,
+// waiting CONFIRMATION_STEP_MS between looks, for at most CONFIRMATION_BOUND_MS. Handles no window
+// message. The latest look, taken once the pause has ended, serves the reads that follow.
+void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks);

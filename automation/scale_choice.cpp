@@ -1,0 +1,92 @@
+#include "scale_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board_model.h"
+
+// The thresholds, from what wrong scales give. A board verifies when at least
+// LEAST_CONSIDERED_POINTS of its sample points can be seen, at least LEAST_CLASSIFIED_SHARE of
+// those show a shade or a brick, at least LEAST_SHADES show a shade, and at most
+// MOST_OFF_CHECKER_SHARE of the shades break the checker. Measured with the game's page at scales
+// from 0.5 to 3, on a fresh deal (145 empty cells) and on a board with six bricks left, by
+// scale_choice_test's sweep over candidates: the true scale shows every point classified and no
+// shade off the checker; a candidate a zoom step away (1.1 for 1, 1.25 for 1.35, 1.1 and 1.2
+// for 1.13) lands at least a fifth of the far columns' points in the neighbouring cells, where
+// the checker flips, and on brick edges, which are no palette colour. The shares leave room for
+// a few points that a window's shadow or an animation spoils.
+
+const std::vector<double> BROWSER_ZOOM_STEPS = {
+    0.25, 0.30, 1.0 / 3.0, 0.50, 2.0 / 3.0, 0.67, 0.75, 0.80, 0.90, 1.00, 1.10, 1.20,
+    1.25, 4.0 / 3.0, 1.33, 1.50, 1.70, 1.75, 2.00, 2.40, 2.50, 3.00, 4.00, 5.00,
+};
+
+namespace {
+
+// What a display reports is taken as it is within the range of real displays; anything else
+// (a failed query) counts as 100 %.
+double SaneDisplayScale(double scale) {
+    return std::isfinite(scale) && scale >= 0.5 && scale <= 8.0 ? scale : 1.0;
+}
+
+ScreenRect Widened(ScreenRect rect, int32_t margin) {
+    if (rect.width <= 0 || rect.height <= 0) return {};
+    const auto grown = [](int32_t value, double by) { return ToIntTowardZero(static_cast<double>(value) + by); };
+    return {grown(rect.left, -margin), grown(rect.top, -margin), grown(rect.width, 2.0 * margin),
+            grown(rect.height, 2.0 * margin)};
+}
+
+}  // namespace
+
+std::vector<double> ScaleCandidates(double displayScale) {
+    std::vector<double> steps = BROWSER_ZOOM_STEPS;
+    std::stable_sort(steps.begin(), steps.end(), [](double a, double b) {
+        return std::abs(a - 1.0) < std::abs(b - 1.0);
+    });
+    const double display = SaneDisplayScale(displayScale);
+    std::vector<double> candidates;
+    for (double step : steps) candidates.push_back(display * step);
+    return candidates;
+}
+
+BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden) {
+    BoardCheck check;
+    // Shades by the parity of column + row: [parity][0] light, [parity][1] dark.
+    int32_t shades[2][2] = {};
+    for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
+        for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
+            const ScreenPoint point = SamplePoint(origin, column, row, scale);
+            if (hidden.Contains(point)) continue;
+            const Colour colour = screen.CheckPixel(point.x, point.y);
+            if (colour == COLOUR_INVALID) continue;
+            ++check.considered;
+            if (IsEmptyCellColour(colour)) {
+                ++check.classified;
+                ++check.shades;
+                ++shades[(column + row) % 2][colour == BACKGROUND_LIGHT ? 0 : 1];
+            } else if (IsBrickColour(colour)) {
+                ++check.classified;
+            }
+        }
+    }
+    // Which parity holds the light shade is the board's own; the shades that disagree with the
+    // arrangement most of them follow are off the checker.
+    check.offChecker = std::min(shades[0][0] + shades[1][1], shades[0][1] + shades[1][0]);
+    return check;
+}
+
+bool BoardVerifies(const BoardCheck& check) {
+    return check.considered >= LEAST_CONSIDERED_POINTS && check.shades >= LEAST_SHADES &&
+           check.classified >= LEAST_CLASSIFIED_SHARE * check.considered &&
+           check.offChecker <= MOST_OFF_CHECKER_SHARE * check.shades;
+}
+
+std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor) {
+    const std::vector<double> candidates = ScaleCandidates(screen.DisplayScaleAt(anchor));
+    const ScreenRect hidden = Widened(screen.MainWindowRect(), WINDOW_SHADOW_MARGIN);
+    for (double scale : candidates) {
+        screen.Look(BoardRegion(origin, scale));
+        if (BoardVerifies(CheckBoard(screen, origin, scale, hidden))) return scale;
+    }
+    return std::nullopt;
+}
