@@ -4,7 +4,9 @@
 #   linux_play_test.sh <scenario> <tilvorn> <tilvorn_core_play> <tilvorn_deal> <tilvorn_page_pixels>
 #                      <x11_desk_tool>
 # Scenarios:
-#   play-<browser>-<ratio>[-zoom-<percent>]  a seeded board played as the core predicts at that scale
+#   play-<browser>-<ratio>[-zoom-<percent>][-dpi-<dpi>]
+#                                            a seeded board played as the core predicts at that
+#                                            scale; with -dpi-, the desktop's Xft.dpi set to it
 #   stops-at-the-next-column                 with Num Lock lit: Ctrl+Z starts, Ctrl+X stops a column later
 #   closed-during-a-run                      a close mid-run ends the program with exit code 0 at once
 #   ctrl-z-held-elsewhere                    the message names the key; Ctrl+X still reaches Tilvorn
@@ -26,9 +28,11 @@ rm -rf "$out"
 mkdir -p "$out/runtime"
 chmod 700 "$out/runtime"
 source "$(dirname "$0")/browser.sh"
+source "$(dirname "$0")/steps.sh"
 
 tilvorn_pid=""
 holder_pid=""
+window_scale=1
 
 fail() {
   echo "FAIL ($scenario): $*" >&2
@@ -45,30 +49,6 @@ cleanup() {
   browser_stop
 }
 trap cleanup EXIT
-
-expect() {
-  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
-}
-
-# wait_exit <pid> <seconds>: waits for a process of this script to end; sets exit_code.
-wait_exit() {
-  local deadline=$((SECONDS + $2))
-  while kill -0 "$1" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "process $1 still runs after $2 s"
-    sleep 0.02
-  done
-  exit_code=0
-  wait "$1" || exit_code=$?
-}
-
-# wait_for <file> <pattern> <seconds>
-wait_for() {
-  local deadline=$((SECONDS + $3))
-  until grep -q -- "$2" "$1" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "no '$2' in $(basename "$1") after $3 s"
-    sleep 0.02
-  done
-}
 
 # start_tilvorn [options]: starts the program with --stats and waits for its window; sets
 # tilvorn_window and tilvorn_x, tilvorn_y (its place on the screen).
@@ -93,7 +73,9 @@ read_tilvorn_place() {
 
 # set_interval <text>: clicks into Tilvorn's box, selects what it holds and types the text, as a user.
 set_interval() {
-  xdotool mousemove $((tilvorn_x + 125)) $((tilvorn_y + 174)) click 1
+  local at
+  at=$(awk -v s="$window_scale" -v x="$tilvorn_x" -v y="$tilvorn_y" 'BEGIN { print int(x + 125 * s), int(y + 174 * s) }')
+  xdotool mousemove $at click 1
   sleep 0.2
   xdotool key ctrl+a
   xdotool type --delay 30 "$1"
@@ -109,32 +91,6 @@ start_run() {
 page_clicks() { page_lines click | awk '{ print $3, $4, $6 }'; }
 clicks() { page_lines click | wc -l; }
 
-wait_clicks() {
-  local deadline=$((SECONDS + $2))
-  until (($(clicks) >= $1)); do
-    ((SECONDS < deadline)) || fail "fewer than $1 clicks after $2 s"
-    sleep 0.02
-  done
-}
-
-# settled_clicks <quiet seconds> <limit seconds>: waits until the page has had no click for the
-# quiet time and prints the count.
-settled_clicks() {
-  local count last=-1 quiet_since=$SECONDS deadline=$((SECONDS + $2))
-  while :; do
-    count=$(clicks)
-    if ((count != last)); then
-      last=$count
-      quiet_since=$SECONDS
-    elif ((SECONDS - quiet_since >= $1)); then
-      echo "$count"
-      return
-    fi
-    ((SECONDS < deadline)) || fail "the clicks did not settle within $2 s"
-    sleep 0.1
-  done
-}
-
 # predict <seed> <interval> <scale>: the core's clicks on the same board at that scale.
 predict() {
   "$core_player" --seed "$1" --interval "$2" --scale "$3" --clicks >"$out/core.txt"
@@ -149,6 +105,11 @@ parse() {
   name=${name#*-}
   ratio=${name%%-*}
   zoom=100
+  dpi=""
+  if [[ "$name" == *-dpi-* ]]; then
+    dpi=${name##*-dpi-}
+    name=${name%-dpi-*}
+  fi
   [[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
   scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
 }
@@ -177,6 +138,8 @@ case "$scenario" in
     parse
     seed=$(($(cksum <<<"$scenario" | cut -d' ' -f1) % 100000))
     interval=${INTERVAL:-20}
+    # A desktop's scaling setting, as the browsers and Tilvorn read it.
+    [[ -n "$dpi" ]] && { xrdb -merge <<<"Xft.dpi: $dpi" || fail "xrdb could not set Xft.dpi"; }
     open_board "$browser" "$ratio" "$zoom" "$seed"
     # What the browser made of the colours at the sample points, before Tilvorn reads them.
     "$deal_tool" --seed "$seed" >"$out/board.txt"
@@ -185,6 +148,9 @@ case "$scenario" in
     predict "$seed" "$interval" "$scale"
     start_tilvorn
     png tilvorn-at-start
+    window_scale=$(awk -v d="${dpi:-96}" 'BEGIN { print d / 96 }')
+    expect "Tilvorn's size" "$WIDTH x $HEIGHT" \
+      "$(awk -v s="$window_scale" 'BEGIN { printf "%d x %d", int(365 * s + 0.5), int(216 * s + 0.5) }')"
     set_interval "$interval"
     start_run
     wait_clicks 1 30
@@ -266,7 +232,7 @@ case "$scenario" in
     holder_pid=$!
     wait_for "$out/holder.out" '^holding' 10
     start_tilvorn
-    wait_for "$out/tilvorn.err" "Ctrl+Z 已被其他程序占用，无法用它开始。" 10
+    wait_for "$out/tilvorn.err" 'Ctrl\+Z 已被其他程序占用，无法用它开始。' 10
     deadline=$((SECONDS + 10))
     until (($(xdotool search --onlyvisible --pid "$tilvorn_pid" --name '^Tilvorn$' | wc -l) >= 2)); do
       ((SECONDS < deadline)) || fail "no message box beside the main window"
@@ -277,7 +243,7 @@ case "$scenario" in
     grabs=$("$desk_tool" grabs)
     [[ "$grabs" =~ ^"Ctrl+Z held in 1 of "[0-9]+$'\n'"Ctrl+X held in all"$ ]] || fail "grabs: $grabs"
     xdotool key ctrl+x
-    wait_for "$out/tilvorn.err" "Ctrl+X pressed" 10
+    wait_for "$out/tilvorn.err" 'Ctrl\+X pressed' 10
     xdotool key ctrl+z
     wait_for "$out/holder.out" '^pressed' 10
     grep -q "Ctrl+Z pressed" "$out/tilvorn.err" && fail "Ctrl+Z reached Tilvorn"

@@ -1,12 +1,15 @@
 #include "program_lifecycle.h"
 
 // Qt's headers before Xlib's, whose macros (Bool, Status, None) would break them.
-#include <X11/Xlib.h>
-#include <unistd.h>
-
+// clang-format off
 #include <QApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
+
+#include <X11/Xlib.h>
+// clang-format on
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -64,7 +67,7 @@ void ReportHeldHotkeys() {
     _exit(255);
 }
 
-void PrintRunCost(const X11ScreenServices::Tally& before, const X11ScreenServices::Tally& after,
+void PrintRunCost(const X11ScreenServices::Counts& before, const X11ScreenServices::Counts& after,
                   std::chrono::steady_clock::duration lasted) {
     std::fprintf(
         stderr,
@@ -93,13 +96,13 @@ void OnHotkey(int32_t identifier) {
         std::fprintf(stderr, "Tilvorn: %s pressed%s\n", KeyNameOf(identifier),
                      program.hotkeyDepth > 0 ? " during a run" : "");
     }
-    const X11ScreenServices::Tally before = program.services->Counts();
+    const X11ScreenServices::Counts before = program.services->Counted();
     const auto startedAt = std::chrono::steady_clock::now();
     ++program.hotkeyDepth;
     HandleHotkey(TheRunState(), *program.probeSlots, *program.services, identifier);
     --program.hotkeyDepth;
     if (start && program.options.stats) {
-        PrintRunCost(before, program.services->Counts(), std::chrono::steady_clock::now() - startedAt);
+        PrintRunCost(before, program.services->Counted(), std::chrono::steady_clock::now() - startedAt);
     }
 }
 

@@ -15,10 +15,10 @@
 X11ScreenServices::X11ScreenServices(Display* display, X11Hotkeys& hotkeys, void (*hotkeyHandler)(int32_t))
     : display_(display), hotkeys_(hotkeys), hotkeyHandler_(hotkeyHandler) {}
 
-X11ScreenServices::Tally X11ScreenServices::Counts() const {
-    Tally tally = tally_;
-    tally.reads = reader_.Tally();
-    return tally;
+X11ScreenServices::Counts X11ScreenServices::Counted() const {
+    Counts counts = counts_;
+    counts.reads = reader_.Counted();
+    return counts;
 }
 
 void X11ScreenServices::HandleHotkeyEvents() {
@@ -70,7 +70,7 @@ std::u16string X11ScreenServices::ReadIntervalText() {
 void X11ScreenServices::SetMainWindowLeft(int32_t x) {
     MoveMainWindowLeft(
         std::clamp<int32_t>(x, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-    ++tally_.otherRoundTrips;
+    ++counts_.otherRoundTrips;
     PauseMs(UNCOVERED_REPAINT_MS);
 }
 
@@ -80,7 +80,7 @@ bool X11ScreenServices::ReadPlannedMode() {
 
 // One scale for the whole X screen: X has no DPI of its own per monitor.
 double X11ScreenServices::DisplayScaleAt(ScreenPoint) {
-    ++tally_.otherRoundTrips;
+    ++counts_.otherRoundTrips;
     return ServerDisplayScale(display_);
 }
 
@@ -96,7 +96,7 @@ int64_t X11ScreenServices::NowMs() {
 
 // One XQueryPointer per call, so x and y read by two calls are taken at two moments.
 ScreenPoint X11ScreenServices::ReadPointer() {
-    ++tally_.pointerReads;
+    ++counts_.pointerReads;
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
     unsigned int buttons = 0;

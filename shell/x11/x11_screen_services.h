@@ -18,7 +18,7 @@ public:
     X11ScreenServices(Display* display, X11Hotkeys& hotkeys, void (*hotkeyHandler)(int32_t identifier));
 
     // What a Look or a read of the pointer cost: each is one round trip to the X server.
-    struct Tally {
+    struct Counts {
         X11ScreenReader::Counts reads;
         int64_t pointerReads = 0;
         int64_t otherRoundTrips = 0;  // a window move's, the display scale's
@@ -27,7 +27,7 @@ public:
             return reads.looks + reads.singleReads + pointerReads + otherRoundTrips;
         }
     };
-    Tally Counts() const;
+    Counts Counted() const;
 
     // Hands every hotkey press that has come in on the connection to the handler, until none is left.
     void HandleHotkeyEvents();
@@ -56,7 +56,7 @@ private:
     X11Hotkeys& hotkeys_;
     void (*hotkeyHandler_)(int32_t);
     X11ScreenReader reader_;
-    Tally tally_;
+    Counts counts_;
 };
 
 // The display scale that the X server states (display_scale.h), read afresh: one round trip.
