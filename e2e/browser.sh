@@ -5,7 +5,8 @@
 # Before sourcing, set:
 #   out          a folder of the caller's own for the profile, the logs and the screenshots
 #   page_pixels  the tilvorn_page_pixels helper
-# The caller's EXIT trap should call browser_stop.
+# and define fail <message>, which reports and exits. The caller's EXIT trap should call
+# browser_stop.
 
 browser_page="$(cd "$(dirname "${BASH_SOURCE[0]}")/../practice" && pwd)/index.html"
 browser_pid=""
@@ -91,16 +92,17 @@ user_pref("geo.provider.network.url", "");
 PREFS
 }
 
-# The window's place and size on a fresh profile, in the browser's own CSS pixels.
+# The window's place and size on a fresh profile, in the browser's own CSS pixels; taller than
+# Chromium's app window by Firefox's tab bar and toolbar, so that both show the same viewport.
 firefox_window_state() {
   printf '{"chrome://browser/content/browser.xhtml":{"main-window":{"screenX":"%d","screenY":"%d","width":"%d","height":"%d","sizemode":"normal"}}}\n' \
     "$browser_window_x" "$browser_window_y" "$browser_window_width" "$((browser_window_height + 90))"
 }
 
 # browser_start <chromium|firefox> <device pixel ratio> <query>: opens the practice page with that
-# query (for example "seed=3&lag=0", or none) in a window of its own, with a fresh profile in $out. Its own
-# session, so that browser_stop can find every process it forked. Console lines go to
-# $out/browser.log.
+# query (for example "seed=3&lag=0", or none) in a window of its own, with a fresh profile in
+# $out, in a session of its own so that browser_stop can find every process it forked. Console
+# lines go to $out/browser.log.
 browser_start() {
   browser_name=$1
   local ratio=$2 url="file://$browser_page${3:+?$3}" profile="$out/profile"
@@ -135,17 +137,16 @@ page_lines() {
     "$out/browser.log" | { if [[ -n "${1:-}" ]]; then grep "^$1 " || true; else cat; fi; }
 }
 
-# browser_wait_board <seconds>: waits for the page's board line; sets page_origin_x and
-# page_origin_y (CSS px in the viewport) and browser_startup_ms, the time from the start to it.
+# browser_wait_board <seconds>: waits for the page's board line; sets browser_startup_ms, the
+# time from the start to it.
 browser_wait_board() {
-  local deadline=$((SECONDS + $1)) line
-  until line=$(page_lines board) && [[ -n "$line" ]]; do
+  local deadline=$((SECONDS + $1))
+  until [[ -n "$(page_lines board)" ]]; do
     kill -0 "$browser_pid" 2>/dev/null || fail "$browser_name ended before the page was shown"
     ((SECONDS < deadline)) || fail "$browser_name logged no board line in $1 s"
     sleep 0.05
   done
   browser_startup_ms=$((($(date +%s%N) - browser_started_at) / 1000000))
-  read -r _ _ _ _ page_origin_x page_origin_y _ <<<"$line"
 }
 
 # The browser's window on the screen: the visible one that shows the page's title.

@@ -6,15 +6,16 @@
 //   tilvorn_page_pixels widths <origin x> <origin y>
 //       widths <23 cell widths> heights <15 cell heights>, in screen pixels, read off the shades
 //       along the top pixel row and left pixel column of the cells (the inset of a brick shows its
-//       cell's shade).
+//       cell's shade there at scales of 1 and more).
 //   tilvorn_page_pixels cells <origin x> <origin y> <scale> <board file>
 //       Holds the centre pixel of every cell against the board file (tilvorn_deal's output): a
 //       brick's exact colour, or the empty cell's shade by parity. One line per cell that differs,
 //       then "exact <n> of 345 worst <largest channel difference>"; exits 1 when one differs.
-//   tilvorn_page_pixels page <origin x> <origin y> <board file>
-//       Holds the whole page, at a scale of 1, against game::DrawPage of that board: up to ten
+//   tilvorn_page_pixels page <origin x> <origin y> <scale> <board file>
+//       Holds the whole page against game::DrawPage of that board at that scale: up to ten
 //       differing pixels, then "page <w>x<h> differing <n>"; exits 1 when one differs.
-// The centre of cell (i, j) is x = origin x + floor((i - 0.5) * 25 * scale), and the same for y.
+// The centre of cell (i, j) is game::CellCentre's: x = origin x + floor((i - 0.5) * 25 * scale), and
+// the same for y.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -163,7 +164,6 @@ std::optional<game::Board> ReadBoard(const char* path) {
 }
 
 int Cells(const Image& image, game::Point origin, double scale, const game::Board& board) {
-    const double pitch = game::PITCH * scale;
     int exact = 0;
     int worst = 0;
     for (int row = 1; row <= game::ROWS; ++row) {
@@ -172,10 +172,7 @@ int Cells(const Image& image, game::Point origin, double scale, const game::Boar
             const game::Rgb expected = colour != 0               ? game::BRICK_COLOURS[colour - 1]
                                        : (column + row) % 2 == 0 ? game::SHADE_LIGHT
                                                                  : game::SHADE_DARK;
-            // A hair over the exact product, so that 0.9 * 25 stored a little under 22.5 still
-            // lands on the pixel that holds the centre.
-            const game::Point at{origin.x + static_cast<int>(std::floor((column - 0.5) * pitch + 1e-6)),
-                                 origin.y + static_cast<int>(std::floor((row - 0.5) * pitch + 1e-6))};
+            const game::Point at = game::CellCentre(origin, {column, row}, scale);
             const game::Rgb seen = image.Contains(at) ? image.At(at) : 0;
             if (seen == expected) {
                 ++exact;
@@ -191,12 +188,11 @@ int Cells(const Image& image, game::Point origin, double scale, const game::Boar
     return exact == game::CELLS ? 0 : 1;
 }
 
-// At a scale of 1 the page must be the Windows board's page pixel for pixel: header, title, dot,
-// frame, bevels and all.
-int Page(const Image& image, game::Point origin, const game::Board& board) {
-    const game::Rect bounds = game::PageBounds(origin);
+// The page against game::DrawPage at the same scale: header, title, dot, frame, bevels and all.
+int Page(const Image& image, game::Point origin, double scale, const game::Board& board) {
+    const game::Rect bounds = game::PageBounds(origin, scale);
     game::Canvas canvas(image.width, image.height, 0);
-    game::DrawPage(canvas, origin, board);
+    game::DrawPage(canvas, origin, board, scale);
     int differing = 0;
     for (int y = bounds.top; y < bounds.top + bounds.height; ++y) {
         for (int x = bounds.left; x < bounds.left + bounds.width; ++x) {
@@ -216,7 +212,7 @@ int Usage() {
     std::fprintf(
         stderr,
         "usage: tilvorn_page_pixels locate | widths <ox> <oy> | cells <ox> <oy> <scale> <board file>\n"
-        "                           | page <ox> <oy> <board file>\n"
+        "                           | page <ox> <oy> <scale> <board file>\n"
         "       (a P6 PPM screenshot on standard input)\n");
     return 2;
 }
@@ -227,7 +223,7 @@ int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const bool known = (command == "locate" && argc == 2) || (command == "widths" && argc == 4) ||
-                       (command == "cells" && argc == 6) || (command == "page" && argc == 5);
+                       (command == "cells" && argc == 6) || (command == "page" && argc == 6);
     if (!known) return Usage();
 
     std::ios::sync_with_stdio(false);
@@ -241,6 +237,6 @@ int main(int argc, char** argv) {
     if (command == "widths") return Widths(*image, origin);
     const std::optional<game::Board> board = ReadBoard(argv[argc - 1]);
     if (!board) return 2;
-    if (command == "page") return Page(*image, origin, *board);
+    if (command == "page") return Page(*image, origin, std::atof(argv[4]), *board);
     return Cells(*image, origin, std::atof(argv[4]), *board);
 }

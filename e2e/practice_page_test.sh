@@ -3,12 +3,14 @@
 # 1920x1200 gives one of its own):
 #   e2e/practice_page_test.sh <scenario> <tilvorn_deal> <tilvorn_page_pixels>
 # Scenarios:
-#   deal                              the page deals what game/ deals, for seeds at both ends
-#   cells-<browser>-<ratio>[-zoom-<percent>]
-#                                     every cell's centre pixel shows the dealt board exactly
+#   cells-<browser>-<ratio>[-zoom-<percent>]   the page as it opens
 #   clicks-<browser>-<ratio>          clicks at cells' centres play by the game's rule
 #   lag-<browser>-<ratio>             with lag=MS the log has a click at once, the screen later
 # <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with.
+# Every scenario first opens the page and checks it as it opens: its deal is game/'s, the screen
+# shows it at the scale asked for, every cell's centre pixel has the exact colour of its brick or
+# shade, the cells span whole pixels evenly, and at a scale of 1 the whole page is the Windows
+# board's pixel for pixel.
 set -euo pipefail
 
 scenario=$1
@@ -40,13 +42,6 @@ game_board() { "$deal_tool" --seed "$@"; }
 # The page's own deal, as the 15 rows that tilvorn_deal prints.
 page_deal() { page_lines deal | cut -d' ' -f3-; }
 
-# open_page <browser> <ratio> <query>: the page in a fresh browser, found on the screen.
-open_page() {
-  browser_start "$1" "$2" "$3"
-  browser_wait_board 60
-  echo "$1 at $2: board line $browser_startup_ms ms after the start"
-}
-
 # check_scale <expected>: the scale seen on the screen and the page's own ratio are that scale.
 check_scale() {
   awk -v seen="$screen_scale" -v want="$1" 'BEGIN { exit !(seen > want - 0.01 && seen < want + 0.01) }' ||
@@ -63,10 +58,10 @@ check_cells() {
   tail -n1 "$out/cells.txt"
 }
 
-# centre <column> <row>: the screen pixel of a cell's centre, "x y".
+# centre <column> <row>: the screen pixel of a cell's centre, "x y", as game::CellCentre has it.
 centre() {
   awk -v ox="$origin_x" -v oy="$origin_y" -v s="$scale" -v c="$1" -v r="$2" \
-    'BEGIN { printf "%d %d\n", ox + int((c - 0.5) * 25 * s + 1e-6), oy + int((r - 0.5) * 25 * s + 1e-6) }'
+    'BEGIN { printf "%d %d\n", ox + int((c - 0.5) * 25 * s), oy + int((r - 0.5) * 25 * s) }'
 }
 
 # first_cell <brick|pair|more>: the first cell, row by row, of tilvorn_deal's grid on standard input
@@ -96,66 +91,57 @@ click_at() {
   expect "click $clicks_sent at $1,$2" "$(page_lines click | tail -n1 | cut -d' ' -f3-)" "$3 $4 removed $5"
 }
 
-# parse <scenario>: sets browser, ratio and zoom (percent) from the scenario's name.
-parse() {
-  local name=${scenario#*-}
-  browser=${name%%-*}
-  name=${name#*-}
-  ratio=${name%%-*}
-  zoom=100
-  [[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
-  scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
-}
+# The scenario's name: browser, ratio and zoom (percent), and the scale they make.
+name=${scenario#*-}
+browser=${name%%-*}
+name=${name#*-}
+ratio=${name%%-*}
+zoom=100
+[[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
+scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+
+# The board each scenario deals. Both ends of the seed's range, where a port that lost the
+# unsigned arithmetic would differ, and the default of an address without a seed; the others a
+# board of their own, the same on every run.
+case "$scenario" in
+  cells-firefox-1) seed=0 ;;
+  lag-*) seed=4294967295 ;;
+  clicks-chromium-*) seed="" ;;
+  *) seed=$(cksum <<<"$scenario" | cut -d' ' -f1) ;;
+esac
+query=${seed:+seed=$seed}
+[[ "$scenario" == lag-* ]] && lag=3000 && query+="&lag=$lag"
+seed=${seed:-1}
+
+browser_start "$browser" "$ratio" "$query"
+browser_wait_board 60
+echo "$browser at $ratio: board line $browser_startup_ms ms after the start"
+expect "the board line's seed" "$(page_lines board | awk '{ print $NF }')" "$seed"
+game_board "$seed" >"$out/dealt.txt"
+cmp -s "$out/dealt.txt" <(page_deal) || fail "the page dealt$(printf '\n'; diff "$out/dealt.txt" <(page_deal))"
+((zoom == 100)) || browser_zoom minus 1 "$scale"
+locate_board 20
+echo "scale $scale origin $origin_x $origin_y marked $marked_x $marked_y"
+check_scale "$scale"
+check_cells located "$out/dealt.txt"
+if [[ "$scale" == 1 ]]; then
+  "$page_pixels" page "$origin_x" "$origin_y" 1 "$out/dealt.txt" <"$out/located.ppm" >"$out/page.txt" ||
+    fail "the page is not the Windows board's:$(printf '\n'; cat "$out/page.txt")"
+  tail -n1 "$out/page.txt"
+fi
+# Each cell spans one of the two whole numbers of pixels nearest its scaled width. The edges are
+# read off the bricks' 1-px insets, which below a scale of 1 may round away to nothing.
+if awk -v s="$scale" 'BEGIN { exit !(s >= 1) }'; then
+  widths=$("$page_pixels" widths "$origin_x" "$origin_y" <"$out/located.ppm") || fail "cell edges not found: $widths"
+  echo "$widths"
+  awk -v s="$scale" '{ for (i = 2; i <= NF; ++i) if ($i != "heights" && ($i < int(25 * s) || $i > int(25 * s) + 1))
+                         { print "a cell spans " $i " pixels"; exit 1 } }' <<<"$widths" || fail "uneven cells: $widths"
+fi
 
 case "$scenario" in
-  deal)
-    # Both ends of the seed's range, where a port that lost the unsigned arithmetic would differ;
-    # the other scenarios hold their own seeds' deals against game/ too.
-    for seed in 0 4294967295; do
-      game_board "$seed" >"$out/expected.txt"
-      open_page chromium 1 "seed=$seed"
-      page_deal >"$out/page.txt"
-      cmp -s "$out/expected.txt" "$out/page.txt" ||
-        fail "seed $seed: the page dealt$(printf '\n'; diff "$out/expected.txt" "$out/page.txt")"
-      expect "seed $seed: the board line's seed" "$(page_lines board | awk '{ print $NF }')" "$seed"
-      browser_stop
-    done
-    ;;
-
-  cells-*)
-    parse
-    # A board of its own for each scenario, the same on every run.
-    seed=$(cksum <<<"$scenario" | cut -d' ' -f1)
-    open_page "$browser" "$ratio" "seed=$seed"
-    if ((zoom < 100)); then
-      browser_zoom minus 1 "$scale"
-    fi
-    locate_board 20
-    check_scale "$scale"
-    game_board "$seed" >"$out/expected.txt"
-    cmp -s "$out/expected.txt" <(page_deal) || fail "the page's deal is not game/'s"
-    check_cells located "$out/expected.txt"
-    if [[ "$scale" == 1 ]]; then
-      "$page_pixels" page "$origin_x" "$origin_y" "$out/expected.txt" <"$out/located.ppm" >"$out/page.txt" ||
-        fail "the page is not the Windows board's:$(printf '\n'; cat "$out/page.txt")"
-      tail -n1 "$out/page.txt"
-    fi
-    # Each cell spans one of the two whole numbers of pixels nearest its scaled width.
-    widths=$("$page_pixels" widths "$origin_x" "$origin_y" <"$out/located.ppm") || fail "cell edges not found: $widths"
-    echo "scale $scale origin $origin_x $origin_y marked $marked_x $marked_y $widths"
-    awk -v s="$scale" '{ for (i = 2; i <= NF; ++i) if ($i != "heights" && ($i < int(25 * s) || $i > int(25 * s) + 1))
-                           { print "a cell spans " $i " pixels"; exit 1 } }' <<<"$widths" || fail "uneven cells: $widths"
-    ;;
+  cells-*) ;;
 
   clicks-*)
-    parse
-    # No seed in the address: the page deals seed 1.
-    seed=1
-    open_page "$browser" "$ratio" ""
-    expect "the board line's seed" "$(page_lines board | awk '{ print $NF }')" "$seed"
-    game_board "$seed" | cmp -s - <(page_deal) || fail "the page's deal is not game/'s"
-    locate_board 20
-    check_scale "$scale"
     # A pair, then a click that removes more (three alike, two pairs or four alike), then a miss
     # on a brick and a click on the red dot, off the grid.
     read -r pair_c pair_r _ < <(game_board "$seed" --removals | first_cell pair) || fail "no pair on the board"
@@ -174,22 +160,19 @@ case "$scenario" in
     ;;
 
   lag-*)
-    parse
-    seed=5
-    lag=1500
-    open_page "$browser" "$ratio" "seed=$seed&lag=$lag"
-    locate_board 20
     read -r pair_c pair_r _ < <(game_board "$seed" --removals | first_cell pair) || fail "no pair on the board"
-    game_board "$seed" >"$out/before.txt"
     game_board "$seed" --click "$pair_c,$pair_r" >"$out/after.txt"
+    # The log has the click at once; the screen, taken as soon as the log has it, does not yet.
     sent=$(date +%s%N)
-    click_at $(centre "$pair_c" "$pair_r") "$pair_c" "$pair_r" 2
-    expect "the summary" "$(page_lines summary | tail -n1)" "summary left 198 removed 2 misses 0"
-    # The log has the click; the screen, taken before the lag can have run out, does not yet.
+    xdotool mousemove $(centre "$pair_c" "$pair_r") click 1
+    wait_lines click 1 10
     screenshot logged
     shown=$((($(date +%s%N) - sent) / 1000000))
     ((shown < lag)) || fail "the screenshot came $shown ms after the click, too late to see the lag"
-    check_cells logged "$out/before.txt"
+    check_cells logged "$out/dealt.txt"
+    wait_lines summary 1 10
+    expect "the click" "$(page_lines click | cut -d' ' -f3-)" "$pair_c $pair_r removed 2"
+    expect "the summary" "$(page_lines summary)" "summary left 198 removed 2 misses 0"
     while screenshot repainted &&
       ! "$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$out/after.txt" <"$out/repainted.ppm" >/dev/null; do
       (($(date +%s%N) - sent < (lag + 10000) * 1000000)) || fail "the click was never shown"

@@ -76,7 +76,7 @@ Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
 
 Colour RecordingScreen::CheckPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Check, x, y});
-    return checksBlind ? COLOUR_INVALID : SeenPixel(x, y);
+    return removalsUnseen && clicked_ ? COLOUR_INVALID : SeenPixel(x, y);
 }
 
 int32_t RecordingScreen::ReadCursorX() {
@@ -92,6 +92,7 @@ int32_t RecordingScreen::ReadCursorY() {
 void RecordingScreen::ClickAt(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
+    clicked_ = true;
     frameRegion_.reset();
     for (const auto& action : clickActions_) action(pointer);
 }
