@@ -170,7 +170,15 @@ void RecordingScreen::Look(ScreenRect region) {
         const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(top + y) * pixels_.width + left;
         const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * frameRegion_->width;
         std::transform(row, row + frameRegion_->width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
-        if (!windowDrawn) continue;
-        for (int32_t x = 0; x < frameRegion_->width; ++x) into[x] = LivePixel(left + x, top + y);
+    }
+    if (!windowDrawn) return;
+    // The window's face, and where it lay until the screen beneath has repainted.
+    for (const ScreenRect& face : {window, nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}}) {
+        const int64_t faceLeft = std::max<int64_t>(face.left, left);
+        const int64_t faceRight = std::min<int64_t>(int64_t{face.left} + face.width, right);
+        for (int64_t y = std::max<int64_t>(face.top, top); y < std::min<int64_t>(int64_t{face.top} + face.height, bottom); ++y) {
+            const auto row = frame_.begin() + static_cast<ptrdiff_t>((y - top) * frameRegion_->width);
+            for (int64_t x = faceLeft; x < faceRight; ++x) row[x - left] = WINDOW_FACE;
+        }
     }
 }
