@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board_model.h"
+#include "click_confirmation.h"
 
 // The thresholds, from what wrong scales give. A board verifies when at least
 // LEAST_CONSIDERED_POINTS of its sample points can be seen, at least LEAST_CLASSIFIED_SHARE of
@@ -89,12 +90,36 @@ bool BoardVerifies(const BoardCheck& check) {
            check.offChecker <= MOST_OFF_CHECKER_SHARE * check.shades;
 }
 
-std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor) {
+ScreenRect HiddenByMainWindow(ScreenServices& screen) {
+    return Widened(screen.MainWindowRect(), WINDOW_SHADOW_MARGIN);
+}
+
+std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor, ScreenRect hidden) {
     const std::vector<double> candidates = ScaleCandidates(screen.DisplayScaleAt(anchor));
-    const ScreenRect hidden = Widened(screen.MainWindowRect(), WINDOW_SHADOW_MARGIN);
     for (double scale : candidates) {
         screen.Look(BoardRegion(origin, scale));
         if (BoardVerifies(CheckBoard(screen, origin, scale, hidden))) return scale;
     }
     return std::nullopt;
+}
+
+void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden) {
+    std::vector<ScreenPoint> uncovered;
+    for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
+        for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
+            const ScreenPoint point = SamplePoint(origin, column, row, scale);
+            if (hidden.Contains(point)) uncovered.push_back(point);
+        }
+    }
+    if (uncovered.empty()) return;
+    const int64_t deadline = screen.NowMs() + CONFIRMATION_BOUND_MS;
+    for (int64_t waits = 0;; ++waits) {
+        screen.Look(BoardRegion(origin, scale));
+        const bool shown = std::all_of(uncovered.begin(), uncovered.end(), [&](ScreenPoint point) {
+            const Colour colour = screen.CheckPixel(point.x, point.y);
+            return IsEmptyCellColour(colour) || IsBrickColour(colour);
+        });
+        if (shown || screen.NowMs() >= deadline || waits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
+        screen.WaitMs(CONFIRMATION_STEP_MS);
+    }
 }

@@ -42,8 +42,8 @@ struct ScreenEvent {
 // records every call in the order it happens, and it lets a test act inside a given pump, as the
 // window system runs a hotkey handler there.
 //
-// Looks work as on a real screen read in frames: a look copies its region, and until the next look
-// or click the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
+// Looks work as on a real screen read in frames: a look copies its region, and until the next look,
+// click or run's beginning the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
 // with pauses and waits, so a board that shows clicks late (LiveBoard's lag) is deterministic.
 class RecordingScreen : public ScreenServices {
 public:
@@ -77,6 +77,9 @@ public:
     ScreenRect window;
     bool windowDrawn = false;
     int32_t windowLeft = 0;
+    // How long the screen goes on showing the window where it lay after a move, until what lies
+    // beneath has repainted.
+    int32_t exposeLagMs = 0;
     // Pixel mode: looks are recorded but change nothing, every read sees the live screen.
     bool readsLive = false;
     // Once a click has been made, checks see nothing (off-screen): its removals are never awaited,
@@ -123,6 +126,8 @@ private:
     std::vector<std::function<void(ScreenPoint)>> clickActions_;
     std::vector<std::function<void(int64_t)>> readingActions_;
     // The latest look: its region and its pixels, row by row.
+    ScreenRect formerWindow_;
+    int64_t formerWindowUntilMs_ = 0;
     std::optional<ScreenRect> frameRegion_;
     std::vector<Colour> frame_;
 };

@@ -32,6 +32,7 @@ SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, co
     // board's right part once the page is drawn larger.
     screen.window = {ORIGIN.x + 625, ORIGIN.y, WINDOW_WIDTH, WINDOW_HEIGHT};
     screen.windowDrawn = setup.windowOverBoard;
+    screen.exposeLagMs = setup.exposeLagMs;
     run.stopped = 1;
 }
 

@@ -25,6 +25,7 @@ struct GameSetup {
     bool readsLive = false;       // the screen read pixel by pixel: looks change nothing
     bool removalsUnseen = false;     // no click's removals are awaited
     bool windowOverBoard = false;  // the main window starts over the board's right part
+    int32_t exposeLagMs = 0;       // how late the board shows again where the window lay
 };
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,

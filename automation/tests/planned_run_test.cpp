@@ -177,6 +177,7 @@ TEST(PlannedRun, ClicksThatNeverTakeEndAtTheBudget) {
     screen.pointer = {marked.x, marked.y};
     screen.plannedMode = true;
     screen.intervalText = u"0";
+    screen.readsLive = true;  // nothing on this screen ever changes
     RunState run = StoppedRun();
     ProbeSlots slots;
     HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);

@@ -142,4 +142,29 @@ TEST(ScaleChoice, TheMainWindowOverTheBoardDoesNotHideIt) {
     EXPECT_EQ(std::count_if(events.begin(), move, [](const ScreenEvent& e) { return e.kind == Kind::Look; }), 1);
 }
 
+TEST(ScaleChoice, PlayBeginsOnceTheBoardShowsWhereTheWindowLay) {
+    // The board repaints 60 ms after the window has left it; the first pass must not take the
+    // window's face for cells. Awaiting that adds waits but changes no click.
+    GameSetup setup;
+    setup.scale = 1.5;
+    setup.displayScale = 1.5;
+    setup.windowOverBoard = true;
+    SeededGame shownAtOnce(6, u"0", setup);
+    shownAtOnce.Play();
+    setup.exposeLagMs = 60;
+    SeededGame shownLate(6, u"0", setup);
+    shownLate.Play();
+
+    std::vector<ScreenPoint> atOnce;
+    std::vector<ScreenPoint> late;
+    for (const LiveBoard::Click& click : shownAtOnce.board.Clicks()) atOnce.push_back(click.at);
+    for (const LiveBoard::Click& click : shownLate.board.Clicks()) late.push_back(click.at);
+    EXPECT_EQ(late, atOnce);
+    EXPECT_EQ(shownLate.board.Misses(), 0);
+    const std::vector<ScreenEvent> events = shownLate.screen.Events();
+    const auto move = std::find_if(events.begin(), events.end(), [](const ScreenEvent& e) { return e.kind == Kind::MoveWindow; });
+    const auto firstRead = std::find_if(move, events.end(), [](const ScreenEvent& e) { return e.kind == Kind::Read; });
+    EXPECT_EQ(std::count_if(move, firstRead, [](const ScreenEvent& e) { return e.kind == Kind::Wait; }), 6);
+}
+
 }  // namespace
