@@ -56,7 +56,9 @@ int Probe(ScreenServices& screen, ScreenPoint pointer) {
     std::printf("origin %d %d\n", run.origin.x, run.origin.y);
 
     const Clock::time_point choosing = Clock::now();
-    const std::optional<double> scale = ChooseScale(screen, run.origin, run.anchor);
+    // The probe has no main window, so nothing is hidden and nothing has to be uncovered later.
+    const std::optional<double> scale =
+        ChooseScale(screen, run.origin, run.anchor, HiddenByMainWindow(screen));
     if (!scale) {
         std::fprintf(stderr, "no board verifies at %d %d at any scale\n", run.origin.x, run.origin.y);
         return 1;
