@@ -75,7 +75,8 @@ MainWindow::MainWindow(const MainWindowEvents& events, double scale, bool planne
     setWindowIcon(QIcon(QStringLiteral(":/tilvorn.ico")));
     setFixedSize(Scaled(CLIENT_WIDTH), Scaled(CLIENT_HEIGHT));
     QFont font(QString::fromLatin1(FONT_FAMILY));
-    font.setPixelSize(Scaled(FONT_PIXELS));
+    // Rounded down, so that the texts fit their scaled controls as they fit at 96 DPI.
+    font.setPixelSize(static_cast<int>(FONT_PIXELS * scale_));
     setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BUTTON_FACE);

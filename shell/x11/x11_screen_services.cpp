@@ -66,12 +66,11 @@ std::u16string X11ScreenServices::ReadIntervalText() {
 }
 
 // X coordinates are 16-bit; the window keeps within them. Without a compositor, what the window
-// uncovers shows stale pixels until the windows under it repaint, so the board is left that long.
+// uncovers shows stale pixels until the windows under it repaint: the automation waits for that.
 void X11ScreenServices::SetMainWindowLeft(int32_t x) {
     MoveMainWindowLeft(
         std::clamp<int32_t>(x, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
     ++counts_.otherRoundTrips;
-    PauseMs(UNCOVERED_REPAINT_MS);
 }
 
 bool X11ScreenServices::ReadPlannedMode() {

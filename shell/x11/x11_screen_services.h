@@ -42,7 +42,8 @@ public:
     void PumpPendingMessages() override;
     std::u16string ReadIntervalText() override;
     void SetMainWindowLeft(int32_t x) override;
-    void BeginRun() override {}
+    // The screen may have changed since an earlier run's last look.
+    void BeginRun() override { reader_.DropFrame(); }
     bool ReadPlannedMode() override;
     double DisplayScaleAt(ScreenPoint point) override;
     ScreenRect MainWindowRect() override;
@@ -61,9 +62,6 @@ private:
 
 // The display scale that the X server states (display_scale.h), read afresh: one round trip.
 double ServerDisplayScale(Display* display);
-
-// How long a move of the main window leaves the windows it uncovered to repaint.
-inline constexpr int32_t UNCOVERED_REPAINT_MS = 100;
 
 // What ReadCursorX and ReadCursorY give when the pointer is on another screen of the display: a
 // coordinate no screen covers, so a start finds no board there and ends without clicking.

@@ -29,11 +29,11 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { Load(false); }
 
-    void Load(bool planned) {
+    void Load(bool planned, double scale = 1.0) {
         MainWindowEvents events;
         events.created = [] { ++created; };
         created = 0;
-        LoadMainWindow(events, 1.0, planned);
+        LoadMainWindow(events, scale, planned);
         window = MainWindowWidget();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     }
@@ -100,24 +100,30 @@ TEST_F(MainWindowTest, ControlsStandInTheirPlacesInZOrderWithTheirTexts) {
     EXPECT_TRUE(qobject_cast<QLabel*>(ControlAt(1))->wordWrap());
 }
 
-// With the window's font every text fits its control; 标签1's, centred, keeps clear of the 5 rows
-// above the client area and of the 5 rows under 标签5.
-TEST_F(MainWindowTest, TextsFitTheirControls) {
+// With the window's font every text of `controls` fits its control; 标签1's, centred, keeps clear of
+// the rows above the client area and of those under 标签5.
+void ExpectTextsFit(const std::vector<QWidget*>& controls, double scale) {
     for (size_t i : {0, 1, 3, 4, 5, 7}) {
-        auto* label = qobject_cast<QLabel*>(ControlAt(i));
+        auto* label = qobject_cast<QLabel*>(controls.at(i));
         ASSERT_NE(label, nullptr) << i;
         const QRect room(0, 0, label->width(), label->height());
-        const QRect needed =
-            QFontMetrics(label->font())
-                .boundingRect(
-                    room, static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                    label->text());
-        EXPECT_TRUE(room.contains(needed)) << QString::fromUtf16(MAIN_WINDOW_DESIGN[i].name).toStdString()
-                                           << ": " << needed.width() << " x " << needed.height();
+        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+        EXPECT_TRUE(room.contains(needed))
+            << QString::fromUtf16(MAIN_WINDOW_DESIGN[i].name).toStdString() << " at " << scale << ": "
+            << needed.width() << " x " << needed.height();
         if (i == 7) {
-            EXPECT_GE(needed.top(), 5);
-            EXPECT_LE(needed.bottom(), room.height() - 5);
+            EXPECT_GE(needed.top(), qRound(5 * scale)) << scale;
+            EXPECT_LE(needed.bottom(), room.height() - qRound(5 * scale)) << scale;
         }
+    }
+}
+
+// At the common display scales, where the window scales its design and its font.
+TEST_F(MainWindowTest, TextsFitTheirControlsAtEveryScale) {
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        Load(false, scale);
+        ExpectTextsFit(Controls(), scale);
     }
 }
 
