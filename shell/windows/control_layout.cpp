@@ -1,5 +1,6 @@
 #include "control_layout.h"
 
+#include "display_dpi.h"
 #include "label_control.h"
 
 namespace {
@@ -29,3 +30,8 @@ const std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> MAIN_WINDOW_CONTROLS = {
      WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
     {L"标签1", ControlKind::Label, LABEL_1_ID, 244, -5, 56, 32, L"操作说明", 0, 0},
 }};
+
+RECT ControlPlaceAt(const ControlRow& row, UINT dpi) {
+    return {ScaledForDpi(row.left, dpi), ScaledForDpi(row.top, dpi), ScaledForDpi(row.left + row.width, dpi),
+            ScaledForDpi(row.top + row.height, dpi)};
+}

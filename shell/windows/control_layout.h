@@ -24,7 +24,7 @@ struct ControlRow {
     const wchar_t* name;  // the control's name in the window's design
     ControlKind kind;
     ControlId id;
-    int left;  // place and size in the main window's client area
+    int left;  // place and size in the main window's client area at 96 DPI
     int top;
     int width;
     int height;
@@ -37,3 +37,7 @@ inline constexpr size_t MAIN_WINDOW_CONTROL_COUNT = 8;
 
 // In z-order, topmost first; the tab order follows it.
 extern const std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> MAIN_WINDOW_CONTROLS;
+
+// A row's place in the client area at `dpi`: each of its edges at 96 DPI times dpi / 96, rounded,
+// so that controls that meet at 96 DPI still meet.
+RECT ControlPlaceAt(const ControlRow& row, UINT dpi);
