@@ -154,7 +154,8 @@ TEST_F(PracticeBoard, ClicksOnABrickOrOffTheGridAreMisses) {
 
 // At a scale the page is drawn, sized, logged and clicked at that scale: the board line's
 // figures are the page's lengths times the scale, each snapped to a whole pixel (0.9: a frame of
-// 7, a side of 22, a pink strip of 11 and a header of 40; 1.5: 12, 36, 18 and 66).
+// 7, a side of 22, a pink strip of 11, a header of 40 and the red dot 4 up and left of the
+// origin; 1.5: 12, 36, 18, 66 and 6).
 TEST(PracticeBoardAtAScale, DrawsLogsAndTakesClicksAtIt) {
     const struct {
         double scale;
@@ -162,7 +163,7 @@ TEST(PracticeBoardAtAScale, DrawsLogsAndTakesClicksAtIt) {
         LONG width;  // the client area: the page at the scale
         LONG height;
     } cases[] = {
-        {0.9, "board 20 30 origin 49 88 marked 46 85 seed 5\n", 576, 417},
+        {0.9, "board 20 30 origin 49 88 marked 45 84 seed 5\n", 576, 417},
         {1.5, "board 20 30 origin 68 126 marked 62 120 seed 5\n", 959, 695},
     };
     for (const auto& c : cases) {
