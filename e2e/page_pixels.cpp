@@ -168,10 +168,7 @@ int Cells(const Image& image, game::Point origin, double scale, const game::Boar
     int worst = 0;
     for (int row = 1; row <= game::ROWS; ++row) {
         for (int column = 1; column <= game::COLUMNS; ++column) {
-            const int colour = board.ColourAt({column, row});
-            const game::Rgb expected = colour != 0               ? game::BRICK_COLOURS[colour - 1]
-                                       : (column + row) % 2 == 0 ? game::SHADE_LIGHT
-                                                                 : game::SHADE_DARK;
+            const game::Rgb expected = game::CentreColour(board, {column, row});
             const game::Point at = game::CellCentre(origin, {column, row}, scale);
             const game::Rgb seen = image.Contains(at) ? image.At(at) : 0;
             if (seen == expected) {

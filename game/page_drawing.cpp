@@ -179,12 +179,20 @@ Cell CellAt(Point origin, Point point, double scale) {
     return {column, row};
 }
 
+Rgb ShadeOf(Cell cell) {
+    return (cell.column + cell.row) % 2 == 0 ? SHADE_LIGHT : SHADE_DARK;
+}
+
+Rgb CentreColour(const Board& board, Cell cell) {
+    const int colour = board.ColourAt(cell);
+    return colour != 0 ? BRICK_COLOURS[colour - 1] : ShadeOf(cell);
+}
+
 void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell, double scale) {
     const int left = origin.x + CellEdge(cell.column - 1, scale);
     const int top = origin.y + CellEdge(cell.row - 1, scale);
-    const bool light = (cell.column + cell.row) % 2 == 0;
     canvas.Fill({left, top, origin.x + CellEdge(cell.column, scale) - left, origin.y + CellEdge(cell.row, scale) - top},
-                light ? SHADE_LIGHT : SHADE_DARK);
+                ShadeOf(cell));
     if (const int colour = board.ColourAt(cell); colour != 0) {
         DrawPageBrick(canvas, origin, (cell.column - 1) * PITCH + 1, (cell.row - 1) * PITCH + 1, PITCH - 2, scale,
                       BRICK_COLOURS[colour - 1]);
