@@ -37,6 +37,8 @@ predict() {
 
 # settle_at <count>: waits until the board has seen <count> clicks and then 4 s (a pass or more)
 # without another, or until it has had none for 15 s, which is several passes; prints the count.
+# On a busy machine the last clicks of a game can come a pass and more apart, over 3 s, so a
+# quiet time alone would end the wait early.
 settle_at() {
   local count last=-1 quiet_since=$SECONDS deadline=$((SECONDS + 150))
   while :; do
@@ -71,7 +73,7 @@ case "$scenario" in
     read -r left _ _ _ < <(desk rect Tilvorn)
     expect "Tilvorn's left edge during the run" "$left" $((origin_x + 625))
 
-    settled=$(settled_clicks 3 300) || exit 1
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
     board_clicks >"$out/clicks.txt"
     import -window root "$out/played.png"
     if ! diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff"; then
@@ -125,6 +127,11 @@ case "$scenario" in
     predict 7 --scale "$page_scale" --display-scale "$display_scale"
     start_board 7 "$PAGE_X" "$PAGE_Y" --scale "$page_scale"
     start_tilvorn
+    # The display is at that scale: Tilvorn's window is 371 x 242 pixels times it, within a pixel.
+    read -r left top right bottom < <(desk rect Tilvorn)
+    awk -v w=$((right - left)) -v h=$((bottom - top)) -v s="$display_scale" \
+      'BEGIN { d = w - 371 * s; e = h - 242 * s; exit !(d * d <= 1 && e * e <= 1) }' ||
+      fail "Tilvorn's window is $((right - left)) x $((bottom - top)) on a display of scale $display_scale"
     sleep 0.5  # the first paint
     import -window "$tilvorn_x_window" "$out/main-window.png"
     start_run 0

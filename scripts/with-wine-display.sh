@@ -84,7 +84,8 @@ wineserver -p </dev/null >/dev/null 2>&1
 wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 wine regedit /S "$(winepath -w "$work/settings.reg")" </dev/null >/dev/null 2>&1
 if [[ -n "$dpi" ]]; then
-  # A running server keeps the DPI it started with: a new one reads the new value.
+  # Processes started from here on read the new DPI, but the desktop and the services that
+  # wineboot started have read the old one: they start again with a new server.
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   wineserver -p </dev/null >/dev/null 2>&1
