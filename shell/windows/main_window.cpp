@@ -19,7 +19,6 @@
 namespace {
 
 constexpr wchar_t MAIN_WINDOW_CLASS[] = L"TilvornMainWindow";
-constexpr wchar_t MAIN_WINDOW_TITLE[] = L"Tilvorn";
 // The outer size at 96 DPI; at any other DPI, like every place and size of the window, it is
 // scaled by dpi / 96.
 constexpr int MAIN_WINDOW_WIDTH = 371;
@@ -225,7 +224,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
     const SIZE planned = WindowSizeAt(DisplayDpiAt({0, 0}));
     const WindowPlace plannedPlace = CentredPlaceOf(planned);
     HWND window =
-        CreateWindowExW(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MAIN_WINDOW_STYLE, plannedPlace.x,
+        CreateWindowExW(0, MAIN_WINDOW_CLASS, WideText(MAIN_WINDOW_TITLE), MAIN_WINDOW_STYLE, plannedPlace.x,
                         plannedPlace.y, planned.cx, planned.cy, nullptr, nullptr, instance, nullptr);
     if (!window) return nullptr;
 
