@@ -133,6 +133,7 @@ void RecordingScreen::SetMainWindowLeft(int32_t x) {
 
 void RecordingScreen::BeginRun() {
     ++runsBegun;
+    frameRegion_.reset();
 }
 
 bool RecordingScreen::ReadPlannedMode() {

@@ -42,8 +42,8 @@ struct ScreenEvent {
 // records every call in the order it happens, and it lets a test act inside a given pump, as the
 // window system runs a hotkey handler there.
 //
-// Looks work as on a real screen read in frames: a look copies its region, and until the next look
-// or click the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
+// Looks work as on a real screen read in frames: a look copies its region, and until the next look,
+// click or run's beginning the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
 // with pauses and waits, so a board that shows clicks late (LiveBoard's lag) is deterministic.
 class RecordingScreen : public ScreenServices {
 public:

@@ -112,6 +112,29 @@ TEST_F(RunControl, ACellIsDecidedByItsOwnBricksWhenARunNestsInItsProbes) {
     EXPECT_EQ(run.stopped, 1);
 }
 
+TEST_F(RunControl, AStartScansTheScreenAsItIsNotAsAnEarlierRunLookedAtIt) {
+    // The first run looks at its board and ends after a column. The page then moves so that its red
+    // dot lies inside what that run looked at: the next start's scans must see the page as it is now.
+    constexpr ScreenPoint first = {40, 60};
+    constexpr ScreenPoint moved = {200, 120};
+    DrawBoardAt(first);
+    const game::Point dot = game::MarkedPoint({first.x, first.y});
+    screen.pointer = {dot.x, dot.y};
+    screen.AtPump(9, [&] { Press(STOP_ID); });  // the scans pump 8 times
+    Press(HOTKEY_FIRST_ID);
+    ASSERT_GT(screen.Count(Kind::Look), 0);
+
+    screen.Pixels().Fill({0, 0, screen.Pixels().width, screen.Pixels().height}, game::PAGE_WHITE);
+    DrawBoardAt(moved);
+    const game::Point movedDot = game::MarkedPoint({moved.x, moved.y});
+    screen.pointer = {movedDot.x, movedDot.y};
+    screen.AtPump(screen.Count(Kind::Pump) + 1, [&] { Press(STOP_ID); });
+    Press(HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(run.origin, moved);
+    EXPECT_EQ(screen.EventsOf(Kind::MoveWindow).back(), (ScreenEvent{Kind::MoveWindow, moved.x + 625, 0}));
+}
+
 // Two pages side by side at different heights; runs start from the red dot of either. Column 1 of
 // the left board holds only bricks, so that its cells pass with one read and one pump each.
 game::Board LeftBoard() {
