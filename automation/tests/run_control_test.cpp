@@ -221,4 +221,47 @@ TEST_F(RunControlOnBoards, AStartAfterAStopRunsNestedAndTheEarlierRunStartsNoFur
     EXPECT_EQ(after, tail.events);
 }
 
+// The orders of a start: the box, then the pointer's x, then its y, at every start; and in every
+// click, the counter raised before the click is made.
+TEST_F(RunControlOnBoards, EveryStartReadsTheBoxThenThePointersXThenItsY) {
+    std::vector<int32_t> countersAtClicks;
+    screen.OnClick([&](ScreenPoint) { countersAtClicks.push_back(run.eliminatedCount); });
+    for (const char16_t* interval : {u"40", u"7"}) {
+        screen.intervalText = interval;
+        screen.pointer = left.MarkedPoint();  // where the last click left it, the user puts it back
+        const int64_t clicksBefore = screen.Count(Kind::Click);
+        screen.EveryPump([&] {
+            if (run.stopped == 0 && screen.Count(Kind::Click) >= clicksBefore + 3) Press(STOP_ID);
+        });
+        Press(HOTKEY_FIRST_ID);
+        EXPECT_EQ(screen.EventsOf(Kind::Pause).back().x, interval == std::u16string(u"40") ? 40 : 7);
+    }
+
+    const std::vector<ScreenEvent>& events = screen.Events();
+    std::vector<Kind> starts;
+    for (const ScreenEvent& event : events) {
+        if (event.kind == Kind::IntervalText || event.kind == Kind::CursorX || event.kind == Kind::CursorY) {
+            starts.push_back(event.kind);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<Kind>{Kind::IntervalText, Kind::CursorX, Kind::CursorY, Kind::IntervalText,
+                                         Kind::CursorX, Kind::CursorY}));
+    // Each start reads the box before anything else, and the pointer before the screen.
+    const auto firstRead = std::find_if(events.begin(), events.end(), [](const ScreenEvent& e) { return e.kind == Kind::Read; });
+    EXPECT_EQ(events.front().kind, Kind::IntervalText);
+    EXPECT_EQ(std::count_if(events.begin(), firstRead, [](const ScreenEvent& e) { return e.kind == Kind::CursorY; }), 1);
+
+    // The counter a click sees already holds that click's bricks: the clicks' removals summed up to it.
+    ASSERT_FALSE(left.Clicks().empty());
+    int32_t removedSoFar = 0;
+    size_t run1Clicks = 0;
+    for (size_t i = 0; i < left.Clicks().size(); ++i) {
+        removedSoFar += left.Clicks()[i].removed;
+        if (countersAtClicks[i] < removedSoFar) break;  // a new start zeroed the counter
+        EXPECT_EQ(countersAtClicks[i], removedSoFar) << i;
+        ++run1Clicks;
+    }
+    EXPECT_GT(run1Clicks, 0u);
+}
+
 }  // namespace
