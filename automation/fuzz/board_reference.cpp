@@ -36,7 +36,11 @@ std::vector<double> Candidates(double displayScale) {
     std::stable_sort(steps.begin(), steps.end(),
                      [](double a, double b) { return std::abs(a - 1.0) < std::abs(b - 1.0); });
     std::vector<double> candidates;
-    for (const double step : steps) candidates.push_back(display * step);
+    for (const double step : steps) {
+        const double scale = display * step;
+        const auto near = [&](double tried) { return std::abs(scale / tried - 1.0) < 0.01; };
+        if (std::none_of(candidates.begin(), candidates.end(), near)) candidates.push_back(scale);
+    }
     return candidates;
 }
 
@@ -46,8 +50,7 @@ ScreenRect Hidden(ScreenRect window) {
     return {window.left - margin, window.top - margin, window.width + 2 * margin, window.height + 2 * margin};
 }
 
-bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect window) {
-    const ScreenRect hidden = Hidden(window);
+bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden) {
     int32_t considered = 0;
     int32_t classified = 0;
     std::array<int32_t, 2> light{};  // by the parity of column + row

@@ -53,14 +53,15 @@ private:
 int32_t WindowLeft(ScreenPoint origin, double scale);
 
 // The display scale (a failed query's counting as 100 %) times every browser zoom step, nearest
-// to 100 % first.
+// to 100 % first, leaving out a step within 1 % of one already tried (Chromium's 66⅔ % beside
+// Firefox's 67 %).
 std::vector<double> Candidates(double displayScale);
 
-// Whether the board at `placement` verifies in what `screen`'s latest look shows, the points
-// that the main window, widened by its shadow, hides not counting.
-bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect window);
-// The hidden rectangle of a main window.
+// What a main window hides from reads: its rectangle widened by its shadow.
 ScreenRect Hidden(ScreenRect window);
+// Whether the board at `placement` verifies in what `screen`'s latest look shows, the points
+// inside `hidden` not counting.
+bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden);
 
 // What the latest look shows at every cell's sample point.
 using View = std::array<Colour, CELLS>;

@@ -53,9 +53,9 @@ int32_t BricksRemoved(std::array<int32_t, 4> slots) {
 }
 
 // The bricks a click removes: those met whose colour another probe met too.
-std::vector<ConfirmationRules::Brick> RemovedBricks(const std::array<int32_t, 4>& slots,
-                                                    const std::array<ScreenPoint, 4>& metAt) {
-    std::vector<ConfirmationRules::Brick> bricks;
+std::vector<AwaitRules::Point> RemovedBricks(const std::array<int32_t, 4>& slots,
+                                             const std::array<ScreenPoint, 4>& metAt) {
+    std::vector<AwaitRules::Point> bricks;
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (std::count(slots.begin(), slots.end(), slots[slot]) >= 2)
             bricks.push_back({metAt[slot], slots[slot]});
@@ -66,10 +66,10 @@ std::vector<ConfirmationRules::Brick> RemovedBricks(const std::array<int32_t, 4>
 const char* StepName(int step) {
     static const char* const names[] = {
         "start reads", "cursor x",      "cursor y",       "begin run",        "scan read",   "scan pump",
-        "scan test",   "scale queries", "candidate look", "candidate checks", "window move", "pass top",
-        "pass look",   "column top",    "cell centre",    "probe read",       "probe pump",  "click",
-        "pause",       "confirming",    "cell pump",      "column pump",      "pass pump",   "planned run",
-        "return",      "returned",      "no call",
+        "scan test",   "scale queries", "candidate look", "candidate checks", "window move", "uncovering",
+        "pass top",    "pass look",     "column top",     "cell centre",      "probe read",  "probe pump",
+        "click",       "pause",         "confirming",     "cell pump",        "column pump", "pass pump",
+        "planned run", "return",        "returned",       "no call",
     };
     return names[step];
 }
@@ -114,21 +114,23 @@ ExpectedCalls::ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState
 
 void ExpectedCalls::Check(const ObservedCall& call) {
     call_ = call;
+    if (step_ == Step::Confirming || step_ == Step::Uncovering) {
+        bool taken = false;
+        if (const char* broken = awaiting_.Take(call, taken)) Fail(broken);
+        if (taken) {
+            CheckRecord(seen_);
+            return;
+        }
+        step_ = step_ == Step::Confirming ? Step::CellPump
+                : plannedAfterMove_       ? Step::Planned
+                                          : Step::PassTop;
+    }
     if (step_ == Step::Planned) {
         RunState expected;
         if (const char* broken = plannedRun_->Take(call, expected)) Fail(broken);
         CheckRecord(expected);
         if (call.call == Call::Return) step_ = Step::Returned;
         return;
-    }
-    if (step_ == Step::Confirming) {
-        bool taken = false;
-        if (const char* broken = confirmation_.Take(call, taken)) Fail(broken);
-        if (taken) {
-            CheckRecord(seen_);
-            return;
-        }
-        step_ = Step::CellPump;
     }
     Resolve(call);
     CheckCall(call);
@@ -200,11 +202,10 @@ void ExpectedCalls::Resolve(const ObservedCall& call) {
 // A candidate's checks are over: every point the window leaves visible must have been checked, and
 // the first candidate that verifies is the scale.
 void ExpectedCalls::EndCandidate() {
-    const ScreenRect hidden = board_reference::Hidden(screen_.WindowRect());
     for (int32_t row = 1; row <= ROWS; ++row) {
         for (int32_t column = 1; column <= COLUMNS; ++column) {
             const board_reference::Cell cell{column, row};
-            if (!candidateChecked_[cell.Index()] && !hidden.Contains(candidatePlacement_->At(cell))) {
+            if (!candidateChecked_[cell.Index()] && !hidden_.Contains(candidatePlacement_->At(cell))) {
                 Fail("the scale choice checks every sample point that the main window does not hide");
             }
         }
@@ -412,9 +413,9 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             break;
         case Step::CandidateLook:
             // The screen has taken the look: what it shows decides whether this candidate verifies.
+            hidden_ = board_reference::Hidden(screen_.WindowRect());
             candidatePlacement_.emplace(seen_.origin, candidates_[candidate_]);
-            candidateVerifies_ =
-                board_reference::BoardVerifies(screen_, *candidatePlacement_, screen_.WindowRect());
+            candidateVerifies_ = board_reference::BoardVerifies(screen_, *candidatePlacement_, hidden_);
             candidateChecked_.fill(false);
             step_ = Step::CandidateChecks;
             break;
@@ -429,11 +430,21 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
                 Fail("the window moves to the origin's x plus 625 page pixels at the scale");
             }
             expected.scale = chosen;
-            if (seen_.planned) {
-                plannedRun_.emplace(seen_, live_, screen_);
-                step_ = Step::Planned;
-            } else {
-                step_ = Step::PassTop;
+            plannedAfterMove_ = seen_.planned;
+            if (plannedAfterMove_) plannedRun_.emplace(seen_, live_, screen_);
+            step_ = plannedAfterMove_ ? Step::Planned : Step::PassTop;
+            // The sample points the window hid are awaited until the page shows there again.
+            std::vector<AwaitRules::Point> uncovered;
+            for (int32_t row = 1; row <= ROWS; ++row) {
+                for (int32_t column = 1; column <= COLUMNS; ++column) {
+                    const ScreenPoint point = candidatePlacement_->At({column, row});
+                    if (hidden_.Contains(point)) uncovered.push_back({point});
+                }
+            }
+            if (!uncovered.empty()) {
+                awaiting_.Begin(AwaitRules::Until::BoardShown, std::move(uncovered),
+                                candidatePlacement_->Region());
+                step_ = Step::Uncovering;
             }
             break;
         }
@@ -479,7 +490,8 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             break;
         case Step::Pause:
             if (value != seen_.intervalMs) Fail("the pause after a click lasts the interval");
-            confirmation_.Begin(RemovedBricks(slots_, metAt_), BoardRegion(seen_.origin, seen_.scale));
+            awaiting_.Begin(AwaitRules::Until::BricksGone, RemovedBricks(slots_, metAt_),
+                            BoardRegion(seen_.origin, seen_.scale));
             step_ = Step::Confirming;
             break;
         case Step::CellPump:

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "await_rules.h"
 #include "board_reference.h"
-#include "confirmation_rules.h"
 #include "observed_call.h"
 #include "planned_run_rules.h"
 #include "run_state.h"
@@ -25,12 +25,13 @@
 // candidate in order looks at the board's region at that scale and checks every sample point the
 // window does not hide, until a candidate verifies (see board_reference.h for both); it moves the
 // window beside the origin at that scale, whose record it keeps, or returns stopped when none does.
-// A planned run then keeps PlannedRunRules. The sweep makes passes of 23 columns of 15 cells, each
+// Where the window hid sample points, it waits until they show the board again (AwaitRules). A
+// planned run then keeps PlannedRunRules. The sweep makes passes of 23 columns of 15 cells, each
 // pass opened by a look at the board; the stop flag and the budget are looked at only at the top of
 // a pass or a column; each empty cell is probed up, down, right and left for the first brick, over
 // the neighbouring cells' sample points, and clicked when the decision table says so, with the
 // counter raised by its amount just before the click, the pause after it and the confirmation of
-// the removed bricks after that (ConfirmationRules); a pump follows every probe step without a
+// the removed bricks after that (AwaitRules); a pump follows every probe step without a
 // brick, every cell, every column and every pass. A run started in a pump shares the record, so
 // every decision takes the flag, the counter, the interval, the origin and the scale afresh from
 // the record as the automation saw it then.
@@ -64,6 +65,7 @@ private:
         CandidateLook,
         CandidateChecks,
         MoveWindow,
+        Uncovering,
         PassTop,
         PassLook,
         ColumnTop,
@@ -123,6 +125,8 @@ private:
     size_t candidate_ = 0;
     std::optional<board_reference::Placement> candidatePlacement_;
     bool candidateVerifies_ = false;
+    ScreenRect hidden_;  // by the main window and its shadow during the scale choice
+    bool plannedAfterMove_ = false;
     std::array<bool, board_reference::CELLS> candidateChecked_{};
 
     int32_t column_ = 0;
@@ -138,6 +142,6 @@ private:
     int32_t removed_ = 0;
     bool budgetReached_ = false;
     bool stoppedAtColumnTop_ = false;
-    ConfirmationRules confirmation_;
+    AwaitRules awaiting_;  // a click's confirmation, or the board shown after the move
     std::optional<PlannedRunRules> plannedRun_;
 };

@@ -44,11 +44,11 @@ const char* PlannedRunRules::CheckClick(const ObservedCall& call, RunState& expe
     if (planningLook_ && !PlanLetMessagesThrough()) return "a plan lets messages through between its slices";
 
     expected.eliminatedCount = seen_.eliminatedCount + static_cast<int32_t>(removal.bricks.size());
-    std::vector<ConfirmationRules::Brick> bricks;
+    std::vector<AwaitRules::Point> bricks;
     for (const board_reference::Cell brick : removal.bricks) {
         bricks.push_back({Placed().At(brick), view[brick.Index()]});
     }
-    confirmation_.Begin(std::move(bricks), Placed().Region());
+    confirmation_.Begin(AwaitRules::Until::BricksGone, std::move(bricks), Placed().Region());
     phase_ = Phase::Pausing;
     viewLooksSinceClick_ = 0;
     planningLook_ = false;

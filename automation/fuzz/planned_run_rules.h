@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "await_rules.h"
 #include "board_reference.h"
-#include "confirmation_rules.h"
 #include "observed_call.h"
 #include "run_state.h"
 
@@ -36,7 +36,7 @@ private:
     const RunState& live_;
     const ScreenReference& screen_;
     std::optional<board_reference::Placement> placement_;
-    ConfirmationRules confirmation_;
+    AwaitRules confirmation_;
     Phase phase_ = Phase::Playing;
     bool stopSeen_ = false;
     int32_t clicks_ = 0;

@@ -178,7 +178,7 @@ bool VirtualScreen::Covered(ScreenPoint point) const {
 
 Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return reference::OFF_SCREEN;
-    if (windowDrawn_ && state.window.Contains({x, y})) return WINDOW_FACE;
+    if (windowDrawn_ && (state.window.Contains({x, y}) || state.vacated.Contains({x, y}))) return WINDOW_FACE;
     for (auto rect = rects_.rbegin(); rect != rects_.rend(); ++rect) {
         if (rect->area.Contains({x, y})) return rect->colour;
     }
@@ -264,7 +264,17 @@ void VirtualScreen::Click(ScreenPoint at, int64_t nowMs) {
     CatchUp(nowMs);
 }
 
+void VirtualScreen::MoveWindow(int32_t left, int64_t nowMs) {
+    if (windowDrawn_) {
+        shown_.vacated = shown_.window;
+        vacatedUntilMs_ = nowMs + lagMs_;
+    }
+    shown_.window.left = left;
+    CatchUp(nowMs);
+}
+
 void VirtualScreen::CatchUp(int64_t nowMs) {
+    if (nowMs >= vacatedUntilMs_) shown_.vacated = {};
     const auto due = std::stable_partition(pending_.begin(), pending_.end(),
                                            [&](const Removal& removal) { return removal.dueMs > nowMs; });
     for (auto removal = due; removal != pending_.end(); ++removal) {

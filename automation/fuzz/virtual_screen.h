@@ -8,12 +8,14 @@
 #include "fuzz_input.h"
 #include "screen_types.h"
 
-// What changes on the fuzzed screen: the grid's cells as shown, row by row from cell (1, 1), and
-// the main window's rectangle. A look keeps a copy of it, which serves the same pixels a copy of
-// the looked-at region would, without copying millions of pixels at every look.
+// What changes on the fuzzed screen: the grid's cells as shown, row by row from cell (1, 1), the
+// main window's rectangle, and where the window lay before it moved, until the page has repainted
+// there. A look keeps a copy of it, which serves the same pixels a copy of the looked-at region
+// would, without copying millions of pixels at every look.
 struct ScreenState {
     std::array<Colour, 23 * 15> cells{};
     ScreenRect window;
+    ScreenRect vacated;
 };
 
 // A screen that the input describes: a page colour; a grid of 23 x 15 cells drawn at a scale, its
@@ -24,8 +26,9 @@ struct ScreenState {
 //
 // The game behind the grid plays by its rule: a click on an empty cell removes every colour met at
 // least twice among its four nearest bricks. It takes a click at once, unless the input loses it or
-// another window lies over the point, and shows what it removed after the input's lag. Someone else
-// may repaint a cell at a chosen pump.
+// another window lies over the point, and shows what it removed after the input's lag; where a
+// drawn main window moved away, the page shows again after that lag too. Someone else may repaint a
+// cell at a chosen pump.
 class VirtualScreen {
 public:
     explicit VirtualScreen(FuzzInput& input);
@@ -39,11 +42,11 @@ public:
     std::optional<ScreenPoint> Pointer(FuzzInput& input) const;
 
     void Click(ScreenPoint at, int64_t nowMs);
-    // Shows every removal due by `nowMs`.
+    // Shows every removal and repaint due by `nowMs`.
     void CatchUp(int64_t nowMs);
     // Applies the repaints of the `pump`-th pump, counting from 1.
     void AtPump(int64_t pump);
-    void MoveWindow(int32_t left) { shown_.window.left = left; }
+    void MoveWindow(int32_t left, int64_t nowMs);
 
     double DisplayScale() const { return displayScale_; }
     ScreenRect WindowRect() const { return shown_.window; }
@@ -95,5 +98,6 @@ private:
     std::array<Colour, 23 * 15> truth_{};  // the game's own cells, ahead of what is shown
     ScreenState shown_;
     std::vector<Removal> pending_;
+    int64_t vacatedUntilMs_ = 0;
     int32_t clicks_ = 0;
 };

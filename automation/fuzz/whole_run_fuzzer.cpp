@@ -212,7 +212,7 @@ public:
 
     void SetMainWindowLeft(int32_t x) override {
         Observe({.call = Call::MoveWindow, .value = x});
-        screen_.MoveWindow(x);
+        screen_.MoveWindow(x, nowMs_);
         CheckPlacementOnPage();
     }
 

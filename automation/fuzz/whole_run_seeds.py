@@ -104,6 +104,11 @@ SEEDS = {
     'off_candidate_scale': screen(pattern=GAME, scale=1.618, raised=True) + pointer() + boxes() + stop(3000),
     'no_scale_verifies': screen(pattern=[240]) + pointer() + boxes() + stop(100),
     'window_over_board': screen(pattern=GAME, window=(True, 500, 60, 371, 242)) + pointer() + boxes() + stop(3000),
+    # The window over the board, where the page repaints only after its lag once the window moves.
+    'window_over_board_lag': screen(pattern=GAME, window=(True, 300, 150, 371, 242), lag=100)
+    + pointer() + boxes() + stop(500),
+    'planned_window_over_board_lag': screen(dealt=(5, 9), window=(True, 100, 150, 371, 242), lag=100)
+    + pointer() + boxes(planned=True) + stop(300),
     # Clicks shown late, beyond the wait's bound, or lost; someone else repainting cells.
     'lag_100': screen(pattern=GAME, lag=100) + pointer() + boxes('25') + stop(3000),
     'lag_beyond_bound': screen(pattern=GAME, lag=1500, scale=1.25, display=1.25) + pointer() + boxes() + stop(1200),
