@@ -10,9 +10,9 @@
 #include "game_rules.h"
 #include "page_drawing.h"
 
-// The practice board's window: the game's page at the asked place, dealt by the asked seed. A left
-// click on an empty cell removes what the game's rule removes and repaints at once; every click is
-// logged. Runs on the thread that creates it.
+// The practice board's window: the game's page at the asked place and scale, dealt by the asked
+// seed. A left click on an empty cell removes what the game's rule removes and repaints at once;
+// every click is logged. Runs on the thread that creates it.
 class BoardWindow {
 public:
     BoardWindow(const BoardOptions& options, ClickLog& log);

@@ -16,6 +16,8 @@ session_cleanup() {
 }
 trap session_cleanup EXIT
 
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
+
 fail() {
   echo "FAIL${scenario:+ ($scenario)}: $*" >&2
   local log
@@ -23,10 +25,6 @@ fail() {
     [[ -e "$log" ]] && { echo "--- $(basename "$log")"; tr -d '\r' <"$log" | tail -n 40; } >&2
   done
   exit 1
-}
-
-expect() {
-  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
 }
 
 # start <name> <program> [args...]: runs a Wine program in the background, its output in
@@ -40,37 +38,16 @@ start() {
 
 desk() { wine "$desk_tool" "$@" </dev/null 2>>"$out/desk.err" | tr -d '\r'; }
 
-# wait_exit <pid> <seconds>: waits for a process this script started and sets exit_code; fails
-# when it is still running then. Not in a subshell: only this shell can wait for its children.
-wait_exit() {
-  local pid=$1 deadline=$((SECONDS + $2))
-  while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "process $pid still running after $2 s"
-    sleep 0.05
-  done
-  exit_code=0
-  wait "$pid" || exit_code=$?
-}
-
-# wait_for <file> <pattern> <seconds>: waits until a line of the file matches the pattern.
-wait_for() {
-  local deadline=$((SECONDS + $3))
-  until tr -d '\r' 2>/dev/null <"$1" | grep -qE "$2"; do
-    ((SECONDS < deadline)) || fail "no line matching '$2' in $(basename "$1") after $3 s"
-    sleep 0.05
-  done
-}
-
 start_tilvorn() {
   start tilvorn "$tilvorn"
   read -r tilvorn_window tilvorn_x_window < <(desk wait-window Tilvorn 30) ||
     fail "Tilvorn's window was not shown"
 }
 
-# start_board <seed> <page x> <page y>: the practice board, logging to $out/board.log; sets
-# origin_x, origin_y, marked_x, marked_y and board_x_window.
+# start_board <seed> <page x> <page y> [board options...]: the practice board, logging to
+# $out/board.log; sets origin_x, origin_y, marked_x, marked_y and board_x_window.
 start_board() {
-  start board "$board_exe" --at "$2,$3" --seed "$1" --log "$(winepath -w "$out/board.log")"
+  start board "$board_exe" --at "$2,$3" --seed "$1" "${@:4}" --log "$(winepath -w "$out/board.log")"
   wait_for "$out/board.log" '^board ' 30
   read -r _ _ _ _ origin_x origin_y _ marked_x marked_y _ < <(head -n1 "$out/board.log")
   read -r _ board_x_window < <(desk wait-window "Tilvorn practice board" 10) || fail "the board was not shown"
@@ -79,33 +56,6 @@ start_board() {
 # The board's clicks so far, one "<column> <row> <removed>" line each.
 board_clicks() { tr -d '\r' <"$out/board.log" | awk '$1 == "click" { print $3, $4, $6 }'; }
 clicks() { tr -d '\r' <"$out/board.log" | grep -c '^click' || true; }
-
-# wait_clicks <count> <seconds>: waits until the board has seen that many clicks.
-wait_clicks() {
-  local deadline=$((SECONDS + $2))
-  until (($(clicks) >= $1)); do
-    ((SECONDS < deadline)) || fail "fewer than $1 clicks after $2 s"
-    sleep 0.01
-  done
-}
-
-# settled_clicks <quiet seconds> <limit seconds>: waits until the board has had no click for the
-# quiet time and prints the count.
-settled_clicks() {
-  local count last=-1 quiet_since=$SECONDS deadline=$((SECONDS + $2))
-  while :; do
-    count=$(clicks)
-    if ((count != last)); then
-      last=$count
-      quiet_since=$SECONDS
-    elif ((SECONDS - quiet_since >= $1)); then
-      echo "$count"
-      return
-    fi
-    ((SECONDS < deadline)) || fail "the clicks did not stop within $2 s"
-    sleep 0.1
-  done
-}
 
 # press <X window> <keys>: a key press by the user while that window has the focus.
 press() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "display_dpi.h"
 #include "main_window.h"
 #include "message_delivery.h"
 #include "screen_functions.h"
@@ -68,9 +69,8 @@ public:
     void BeginRun() override {}
     bool ReadPlannedMode() override { return false; }
 
-    // The screen's own DPI; per-monitor scales come with the frames and scales work.
-    double DisplayScaleAt(ScreenPoint) override {
-        return static_cast<double>(GetDeviceCaps(screenContext_, LOGPIXELSX)) / USER_DEFAULT_SCREEN_DPI;
+    double DisplayScaleAt(ScreenPoint point) override {
+        return static_cast<double>(DisplayDpiAt({point.x, point.y})) / USER_DEFAULT_SCREEN_DPI;
     }
 
     ScreenRect MainWindowRect() override {
