@@ -36,11 +36,12 @@ std::vector<double> Candidates(double displayScale) {
     std::stable_sort(steps.begin(), steps.end(),
                      [](double a, double b) { return std::abs(a - 1.0) < std::abs(b - 1.0); });
     std::vector<double> candidates;
-    for (const double step : steps) {
-        const double scale = display * step;
+    const auto add = [&](double scale) {
         const auto near = [&](double tried) { return std::abs(scale / tried - 1.0) < 0.01; };
         if (std::none_of(candidates.begin(), candidates.end(), near)) candidates.push_back(scale);
-    }
+    };
+    for (const double step : steps) add(display * step);
+    for (const double step : steps) add(step);
     return candidates;
 }
 

@@ -53,8 +53,9 @@ private:
 int32_t WindowLeft(ScreenPoint origin, double scale);
 
 // The display scale (a failed query's counting as 100 %) times every browser zoom step, nearest
-// to 100 % first, leaving out a step within 1 % of one already tried (Chromium's 66⅔ % beside
-// Firefox's 67 %).
+// to 100 % first, then the zoom steps on their own in the same order (a browser that does not
+// follow the display's scale), each left out when within 1 % of one already tried (Chromium's
+// 66⅔ % beside Firefox's 67 %).
 std::vector<double> Candidates(double displayScale);
 
 // What a main window hides from reads: its rectangle widened by its shadow.

@@ -45,7 +45,7 @@ constexpr size_t MOST_HOTKEYS = 16;
 constexpr int32_t MOST_PUMPS_BEFORE_HOTKEY = 4095;
 
 constexpr int64_t CELLS = 23 * 15;
-constexpr int64_t CANDIDATES = 24;
+constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale, and alone
 // Reads between two pumps or hotkey calls. The sweep reads at most a cell's centre and four probe
 // steps that each meet a brick at once (a probe step without a brick pumps); the scans' last two
 // reads come before the first cell, which has at most two probe steps to read. A planned run reads

@@ -101,6 +101,7 @@ SEEDS = {
     'sweep_scale_3': screen(width=2000, height=1300, pattern=GAME, scale=3.0, display=1.5, origin=(100, 90))
     + pointer() + boxes() + stop(2000),
     'display_query_failed': screen(pattern=GAME, display='failed') + pointer() + boxes() + stop(2000),
+    'display_not_followed': screen(pattern=GAME, scale=1.25, display=1.5) + pointer() + boxes() + stop(2000),
     'off_candidate_scale': screen(pattern=GAME, scale=1.618, raised=True) + pointer() + boxes() + stop(3000),
     'no_scale_verifies': screen(pattern=[240]) + pointer() + boxes() + stop(100),
     'window_over_board': screen(pattern=GAME, window=(True, 500, 60, 371, 242)) + pointer() + boxes() + stop(3000),
