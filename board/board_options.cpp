@@ -35,12 +35,15 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
         const std::wstring& name = arguments[i];
         const std::wstring& value = arguments[i + 1];
         long long seed = 0;
+        long long lag = 0;
         if (name == L"--at" && ParsePoint(value, options.pageAt)) {
             placed = true;
         } else if (name == L"--seed" && ParseInt(value, 0, UINT32_MAX, seed)) {
             options.seed = static_cast<uint32_t>(seed);
         } else if (name == L"--log" && !value.empty()) {
             options.logPath = value;
+        } else if (name == L"--lag" && ParseInt(value, 0, 60000, lag)) {
+            options.lagMs = static_cast<uint32_t>(lag);
         } else {
             return std::nullopt;
         }

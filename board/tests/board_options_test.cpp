@@ -13,6 +13,12 @@ TEST(BoardOptions, ReadsPlaceSeedAndLog) {
     EXPECT_EQ(options->logPath, L"Z:\\b.log");
 }
 
+TEST(BoardOptions, ReadsALagAndShowsAtOnceWithoutOne) {
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2"})->lagMs, 0u);
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2", L"--lag", L"40"})->lagMs, 40u);
+    EXPECT_EQ(ParseBoardOptions({L"--lag", L"60000", L"--at", L"1,2"})->lagMs, 60000u);
+}
+
 TEST(BoardOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::wstring>> refused = {
         {},
@@ -23,6 +29,9 @@ TEST(BoardOptions, RefusesWhatItCannotRead) {
         {L"--at", L"1,2", L"--seed", L"4294967296"},
         {L"--at", L"1,2", L"--seed"},
         {L"--at", L"1,2", L"--colour", L"red"},
+        {L"--at", L"1,2", L"--lag", L"-1"},
+        {L"--at", L"1,2", L"--lag", L"60001"},
+        {L"--at", L"1,2", L"--lag", L"4x"},
     };
     for (const auto& arguments : refused) EXPECT_FALSE(ParseBoardOptions(arguments)) << arguments.size();
 }
