@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 
 #include "main_window.h"
 #include "message_delivery.h"
@@ -172,7 +173,7 @@ private:
     }
 
     // The capture that this look makes anyway, timed, against GetPixel calls at points of the
-    // captured part spread along its diagonal, timed too: frames for the run when the capture costs
+    // captured part spread along its diagonal, each timed too: frames for the run when the capture costs
     // less than the reads it stands in for. A capture that fails, or of a region off the screen,
     // leaves the run to GetPixel.
     void Choose(ScreenRect region) {
@@ -184,12 +185,16 @@ private:
         bool frames = false;
         double read = 0;
         if (captured && copied.width > 0 && copied.height > 0) {
-            const PerformanceClock readClock;
+            std::array<double, TIMED_READS> reads{};
             for (int32_t i = 0; i < TIMED_READS; ++i) {
+                const PerformanceClock readClock;
                 LivePixel(copied.left + static_cast<int32_t>(int64_t{copied.width} * i / TIMED_READS),
                           copied.top + static_cast<int32_t>(int64_t{copied.height} * i / TIMED_READS));
+                reads[i] = readClock.Microseconds();
             }
-            read = readClock.Microseconds() / TIMED_READS;
+            // The median: under Wine the first read after a capture has cost up to ten times the others.
+            std::nth_element(reads.begin(), reads.begin() + TIMED_READS / 2, reads.end());
+            read = reads[TIMED_READS / 2];
             frames = capture < READS_REPLACED_BY_A_CAPTURE * read;
         }
         choice_ = frames ? Choice::Frames : Choice::Pixels;

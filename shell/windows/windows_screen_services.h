@@ -22,7 +22,7 @@ struct ScreenReadRecord {
     int64_t choices = 0;     // automatic choices made
     bool choseFrames = false;
     double captureMicroseconds = 0;  // the latest choice's capture
-    double readMicroseconds = 0;     // and its mean GetPixel
+    double readMicroseconds = 0;     // and its median GetPixel
 };
 ScreenReadRecord WindowsScreenReadRecord();
 
