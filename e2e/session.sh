@@ -61,16 +61,17 @@ wait_for() {
   done
 }
 
+# start_tilvorn [switches...]: Tilvorn.exe with those command-line switches.
 start_tilvorn() {
-  start tilvorn "$tilvorn"
+  start tilvorn "$tilvorn" "$@"
   read -r tilvorn_window tilvorn_x_window < <(desk wait-window Tilvorn 30) ||
     fail "Tilvorn's window was not shown"
 }
 
-# start_board <seed> <page x> <page y>: the practice board, logging to $out/board.log; sets
-# origin_x, origin_y, marked_x, marked_y and board_x_window.
+# start_board <seed> <page x> <page y> [board options...]: the practice board, logging to
+# $out/board.log; sets origin_x, origin_y, marked_x, marked_y and board_x_window.
 start_board() {
-  start board "$board_exe" --at "$2,$3" --seed "$1" --log "$(winepath -w "$out/board.log")"
+  start board "$board_exe" --at "$2,$3" --seed "$1" --log "$(winepath -w "$out/board.log")" "${@:4}"
   wait_for "$out/board.log" '^board ' 30
   read -r _ _ _ _ origin_x origin_y _ marked_x marked_y _ < <(head -n1 "$out/board.log")
   read -r _ board_x_window < <(desk wait-window "Tilvorn practice board" 10) || fail "the board was not shown"
