@@ -43,10 +43,12 @@ struct PlannedClick {
 };
 
 // The search's bound: this many tries, each a whole game played out by a seeded choice among the
-// allowed clicks. 160 tries take about 50 ms on the machines here (click_planner_benchmark), and
-// clear all but a handful of a thousand deals (planner_test); the search ends sooner when it finds
-// a clearing order no other can better. Memory: one board and the best order found.
-inline constexpr int32_t PLAN_TRIES = 160;
+// allowed clicks, so that the same board always gives the same order on any machine. A try costs
+// about half a millisecond here, so a plan about 50 ms; twenty tries already clear every one of a
+// thousand deals, and the rest find orders with more fours (planned_deals_test). The search ends
+// sooner when it finds a clearing order no other can better. Memory: two boards, the clicks each
+// allows, and the best order found.
+inline constexpr int32_t PLAN_TRIES = 100;
 
 // A seeded search for an order of allowed clicks that removes every brick, fewer clicks first (more
 // of them removing four). The same board always gives the same order.
@@ -68,6 +70,7 @@ private:
     void Try(int32_t attempt);
 
     PlanBoard start_;
+    std::array<PlanBoard::Removal, BOARD_CELLS> startRemovals_{};
     uint32_t boardSeed_;
     int32_t tried_ = 0;
     bool unbeatable_ = false;

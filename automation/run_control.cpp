@@ -31,13 +31,15 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
         return;
     }
     // A page that merely holds the light shade is no board at any scale: then nothing moves.
-    const std::optional<double> scale = ChooseScale(screen, run.origin, run.anchor);
+    const ScreenRect hidden = HiddenByMainWindow(screen);
+    const std::optional<double> scale = ChooseScale(screen, run.origin, run.anchor, hidden);
     if (!scale) {
         run.stopped = 1;
         return;
     }
     run.scale = *scale;
     screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
+    AwaitBoardUncovered(screen, run.origin, run.scale, hidden);
     if (run.planned) {
         PlayPlannedRun(run, screen);
     } else {

@@ -4,17 +4,19 @@
 #include <cmath>
 
 #include "board_model.h"
+#include "click_confirmation.h"
 
 // The thresholds, from what wrong scales give. A board verifies when at least
 // LEAST_CONSIDERED_POINTS of its sample points can be seen, at least LEAST_CLASSIFIED_SHARE of
 // those show a shade or a brick, at least LEAST_SHADES show a shade, and at most
-// MOST_OFF_CHECKER_SHARE of the shades break the checker. Measured with the game's page at scales
-// from 0.5 to 3, on a fresh deal (145 empty cells) and on a board with six bricks left, by
-// scale_choice_test's sweep over candidates: the true scale shows every point classified and no
-// shade off the checker; a candidate a zoom step away (1.1 for 1, 1.25 for 1.35, 1.1 and 1.2
-// for 1.13) lands at least a fifth of the far columns' points in the neighbouring cells, where
-// the checker flips, and on brick edges, which are no palette colour. The shares leave room for
-// a few points that a window's shadow or an animation spoils.
+// MOST_OFF_CHECKER_SHARE of the shades break the checker. Measured on the game's page drawn at
+// every zoom step from 25 % to 500 % and at 113 % and 135 %, on a fresh deal (145 empty cells) and
+// on a board with six bricks left, against every candidate: at its true scale a board shows every
+// point classified and no shade off the checker. At any other candidate more than 1 % away, a fresh
+// deal shows at most 93 % classified, or else at least 40 % of its shades off the checker; a nearly
+// empty board, at least 17 % off the checker (113 % read at 110 % or 120 %, whose far columns land
+// in the neighbouring cells). The thresholds sit in that gap, leaving room for a few points that a
+// window's shadow or an animation spoils.
 
 const std::vector<double> BROWSER_ZOOM_STEPS = {
     0.25, 0.30, 1.0 / 3.0, 0.50, 2.0 / 3.0, 0.67, 0.75, 0.80, 0.90, 1.00, 1.10, 1.20,
@@ -45,7 +47,14 @@ std::vector<double> ScaleCandidates(double displayScale) {
     });
     const double display = SaneDisplayScale(displayScale);
     std::vector<double> candidates;
-    for (double step : steps) candidates.push_back(display * step);
+    for (double step : steps) {
+        // Chromium's 66⅔ % and Firefox's 67 % lie half a percent apart: a board drawn at either
+        // reads every cell at the other's sample points, so only the nearer to 100 % is tried.
+        const double scale = display * step;
+        const bool tried = std::any_of(candidates.begin(), candidates.end(),
+                                       [&](double earlier) { return std::abs(scale / earlier - 1.0) < 0.01; });
+        if (!tried) candidates.push_back(scale);
+    }
     return candidates;
 }
 
@@ -81,12 +90,36 @@ bool BoardVerifies(const BoardCheck& check) {
            check.offChecker <= MOST_OFF_CHECKER_SHARE * check.shades;
 }
 
-std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor) {
+ScreenRect HiddenByMainWindow(ScreenServices& screen) {
+    return Widened(screen.MainWindowRect(), WINDOW_SHADOW_MARGIN);
+}
+
+std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor, ScreenRect hidden) {
     const std::vector<double> candidates = ScaleCandidates(screen.DisplayScaleAt(anchor));
-    const ScreenRect hidden = Widened(screen.MainWindowRect(), WINDOW_SHADOW_MARGIN);
     for (double scale : candidates) {
         screen.Look(BoardRegion(origin, scale));
         if (BoardVerifies(CheckBoard(screen, origin, scale, hidden))) return scale;
     }
     return std::nullopt;
+}
+
+void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden) {
+    std::vector<ScreenPoint> uncovered;
+    for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
+        for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
+            const ScreenPoint point = SamplePoint(origin, column, row, scale);
+            if (hidden.Contains(point)) uncovered.push_back(point);
+        }
+    }
+    if (uncovered.empty()) return;
+    const int64_t deadline = screen.NowMs() + CONFIRMATION_BOUND_MS;
+    for (int64_t waits = 0;; ++waits) {
+        screen.Look(BoardRegion(origin, scale));
+        const bool shown = std::all_of(uncovered.begin(), uncovered.end(), [&](ScreenPoint point) {
+            const Colour colour = screen.CheckPixel(point.x, point.y);
+            return IsEmptyCellColour(colour) || IsBrickColour(colour);
+        });
+        if (shown || screen.NowMs() >= deadline || waits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
+        screen.WaitMs(CONFIRMATION_STEP_MS);
+    }
 }

@@ -42,7 +42,17 @@ BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, 
 
 bool BoardVerifies(const BoardCheck& check);
 
+// Where the main window hides the screen from the automation: its rectangle and its shadow.
+ScreenRect HiddenByMainWindow(ScreenServices& screen);
+
 // The first of the candidates for the display scale at `anchor` at which the board at `origin`
-// verifies, or nothing when there is no board there at any of them. Costs one look per candidate
-// tried and lets no message through.
-std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor);
+// verifies, points inside `hidden` left out, or nothing when there is no board there at any of
+// them. Costs one look per candidate tried and lets no message through.
+std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor, ScreenRect hidden);
+
+// Once the main window has moved off the board, the page shows again where it lay only when the
+// browser has repainted there. Looks until every sample point that `hidden` held shows a shade or
+// a brick, waiting CONFIRMATION_STEP_MS between looks for at most CONFIRMATION_BOUND_MS, so that the
+// first look of the play sees the board whole. Handles no window message; returns at once when
+// the window hid no sample point.
+void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden);

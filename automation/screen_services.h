@@ -46,7 +46,9 @@ public:
     // --- What a run needs beyond a pixel at a time ---
 
     // A start has read the pointer and is about to read the screen: the services may choose here
-    // how they read during this run (the Windows program measures its two ways of reading).
+    // how they read during this run (the Windows program measures its two ways of reading). What
+    // any earlier Look captured is stale from here on, as after ClickAt: the screen may have
+    // changed since an earlier run, or the run this start nests in, looked at it.
     virtual void BeginRun() = 0;
 
     // Whether the player has chosen the planned run, which clears the board in an order planned
@@ -60,7 +62,7 @@ public:
     // over the board, and whatever reads fall inside it see the window, not the board.
     virtual ScreenRect MainWindowRect() = 0;
 
-    // Takes a fresh view of `region` of the screen: from here until the next Look or ClickAt,
+    // Takes a fresh view of `region` of the screen: from here until the next Look, ClickAt or BeginRun,
     // reads inside `region` see the screen as it was now. Where reading a whole region at once
     // costs less than reading its pixels one by one, the services capture it once here; where
     // they read pixel by pixel, a look changes nothing.

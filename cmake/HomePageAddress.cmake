@@ -1,5 +1,5 @@
 # The home-page address is handed to the web browser as one quoted command-line argument, so it
-# may hold no double quote. Used by shell/windows/CMakeLists.txt, and runnable as a script for its test:
+# may hold no double quote. Used by shell/common/CMakeLists.txt, and runnable as a script for its test:
 #   cmake -D HOME_PAGE_ADDRESS=<address> -P cmake/HomePageAddress.cmake
 function(tilvorn_check_home_page_address address)
   if(address MATCHES "\"")

@@ -16,6 +16,8 @@ session_cleanup() {
 }
 trap session_cleanup EXIT
 
+source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
+
 fail() {
   echo "FAIL${scenario:+ ($scenario)}: $*" >&2
   local log
@@ -23,10 +25,6 @@ fail() {
     [[ -e "$log" ]] && { echo "--- $(basename "$log")"; tr -d '\r' <"$log" | tail -n 40; } >&2
   done
   exit 1
-}
-
-expect() {
-  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
 }
 
 # start <name> <program> [args...]: runs a Wine program in the background, its output in
@@ -39,27 +37,6 @@ start() {
 }
 
 desk() { wine "$desk_tool" "$@" </dev/null 2>>"$out/desk.err" | tr -d '\r'; }
-
-# wait_exit <pid> <seconds>: waits for a process this script started and sets exit_code; fails
-# when it is still running then. Not in a subshell: only this shell can wait for its children.
-wait_exit() {
-  local pid=$1 deadline=$((SECONDS + $2))
-  while kill -0 "$pid" 2>/dev/null; do
-    ((SECONDS < deadline)) || fail "process $pid still running after $2 s"
-    sleep 0.05
-  done
-  exit_code=0
-  wait "$pid" || exit_code=$?
-}
-
-# wait_for <file> <pattern> <seconds>: waits until a line of the file matches the pattern.
-wait_for() {
-  local deadline=$((SECONDS + $3))
-  until tr -d '\r' 2>/dev/null <"$1" | grep -qE "$2"; do
-    ((SECONDS < deadline)) || fail "no line matching '$2' in $(basename "$1") after $3 s"
-    sleep 0.05
-  done
-}
 
 # start_tilvorn [switches...]: Tilvorn.exe with those command-line switches.
 start_tilvorn() {
@@ -80,33 +57,6 @@ start_board() {
 # The board's clicks so far, one "<column> <row> <removed>" line each.
 board_clicks() { tr -d '\r' <"$out/board.log" | awk '$1 == "click" { print $3, $4, $6 }'; }
 clicks() { tr -d '\r' <"$out/board.log" | grep -c '^click' || true; }
-
-# wait_clicks <count> <seconds>: waits until the board has seen that many clicks.
-wait_clicks() {
-  local deadline=$((SECONDS + $2))
-  until (($(clicks) >= $1)); do
-    ((SECONDS < deadline)) || fail "fewer than $1 clicks after $2 s"
-    sleep 0.01
-  done
-}
-
-# settled_clicks <quiet seconds> <limit seconds>: waits until the board has had no click for the
-# quiet time and prints the count.
-settled_clicks() {
-  local count last=-1 quiet_since=$SECONDS deadline=$((SECONDS + $2))
-  while :; do
-    count=$(clicks)
-    if ((count != last)); then
-      last=$count
-      quiet_since=$SECONDS
-    elif ((SECONDS - quiet_since >= $1)); then
-      echo "$count"
-      return
-    fi
-    ((SECONDS < deadline)) || fail "the clicks did not stop within $2 s"
-    sleep 0.1
-  done
-}
 
 # press <X window> <keys>: a key press by the user while that window has the focus.
 press() {

@@ -71,30 +71,24 @@ void DrawTitle(Canvas& canvas, Point at, double left, double top, std::string_vi
     }
 }
 
-// A raised square brick filling `box`: lighter top and left edges, darker bottom and right edges
-// `edge` pixels wide, and the exact brick colour across its middle, the cell centre included.
-void DrawBrick(Canvas& canvas, Rect box, int edge, Rgb colour) {
-    canvas.Fill(box, Blend(colour, 0, 30));
-    canvas.Fill({box.left, box.top, box.width - edge, box.height - edge}, Blend(colour, PAGE_WHITE, 50));
-    canvas.Fill({box.left + edge, box.top + edge, box.width - 2 * edge, box.height - 2 * edge}, colour);
-}
-
-// A brick given in page pixels relative to `at`; its bevel is one eighth of its side and a pixel.
+// A raised square brick at page pixels (left, top) relative to `at`, `side` page pixels wide: the
+// darker box whole, the lighter box over all but its bottom and right edges, and the exact brick
+// colour across its middle, the cell centre included. The bevel is one eighth of the side and a
+// pixel. Each box's edges are snapped on their own, as a browser snaps nested boxes.
 void DrawPageBrick(Canvas& canvas, Point at, double left, double top, int side, double scale, Rgb colour) {
-    const int x0 = at.x + Snap(left, scale);
-    const int y0 = at.y + Snap(top, scale);
-    const Rect box{x0, y0, at.x + Snap(left + side, scale) - x0, at.y + Snap(top + side, scale) - y0};
-    DrawBrick(canvas, box, std::max(1, Snap(side / 8 + 1, scale)), colour);
+    const int edge = side / 8 + 1;
+    FillPage(canvas, at, left, top, side, side, scale, Blend(colour, 0, 30));
+    FillPage(canvas, at, left, top, side - edge, side - edge, scale, Blend(colour, PAGE_WHITE, 50));
+    FillPage(canvas, at, left + edge, top + edge, side - 2 * edge, side - 2 * edge, scale, colour);
 }
 
-void DrawDot(Canvas& canvas, Point centre, double scale) {
-    const double reach = 10.0 * scale * scale;
-    const int most = static_cast<int>(std::sqrt(reach));
-    for (int dy = -most; dy <= most; ++dy) {
-        for (int dx = -most; dx <= most; ++dx) {
-            if (dx * dx + dy * dy <= reach) canvas.Set({centre.x + dx, centre.y + dy}, DOT_RED);
-        }
-    }
+// The red dot: the page pixels within sqrt(10) of the notch's centre, as three boxes, placed from
+// the origin, which the notch's bottom-right corner touches.
+void DrawDot(Canvas& canvas, Point origin, double scale) {
+    const double centre = -FRAME / 2.0;
+    FillPage(canvas, origin, centre - 3, centre - 1, 7, 3, scale, DOT_RED);
+    FillPage(canvas, origin, centre - 2, centre - 2, 5, 5, scale, DOT_RED);
+    FillPage(canvas, origin, centre - 1, centre - 3, 3, 7, scale, DOT_RED);
 }
 
 void DrawHeader(Canvas& canvas, Rect page, double scale) {
@@ -164,8 +158,8 @@ Rect PageBounds(Point origin, double scale) {
 }
 
 Point MarkedPoint(Point origin, double scale) {
-    const int frame = Snap(FRAME, scale);
-    return {origin.x - frame / 2, origin.y - frame / 2};
+    const int halfFrame = Snap(FRAME / 2.0, scale);
+    return {origin.x - halfFrame, origin.y - halfFrame};
 }
 
 Rect PictureBounds(Point origin) {
@@ -185,12 +179,20 @@ Cell CellAt(Point origin, Point point, double scale) {
     return {column, row};
 }
 
+Rgb ShadeOf(Cell cell) {
+    return (cell.column + cell.row) % 2 == 0 ? SHADE_LIGHT : SHADE_DARK;
+}
+
+Rgb CentreColour(const Board& board, Cell cell) {
+    const int colour = board.ColourAt(cell);
+    return colour != 0 ? BRICK_COLOURS[colour - 1] : ShadeOf(cell);
+}
+
 void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell, double scale) {
     const int left = origin.x + CellEdge(cell.column - 1, scale);
     const int top = origin.y + CellEdge(cell.row - 1, scale);
-    const bool light = (cell.column + cell.row) % 2 == 0;
     canvas.Fill({left, top, origin.x + CellEdge(cell.column, scale) - left, origin.y + CellEdge(cell.row, scale) - top},
-                light ? SHADE_LIGHT : SHADE_DARK);
+                ShadeOf(cell));
     if (const int colour = board.ColourAt(cell); colour != 0) {
         DrawPageBrick(canvas, origin, (cell.column - 1) * PITCH + 1, (cell.row - 1) * PITCH + 1, PITCH - 2, scale,
                       BRICK_COLOURS[colour - 1]);
@@ -210,7 +212,7 @@ void DrawPage(Canvas& canvas, Point origin, const Board& board, double scale) {
     canvas.Fill({frameLeft, frameTop - pink, frameWidth, pink}, PINK);
     canvas.Fill({frameLeft, frameTop, frameWidth, CellEdge(ROWS, scale) + 2 * frame}, SHADE_LIGHT);
     canvas.Fill({frameLeft, frameTop, frame, frame}, PINK);
-    DrawDot(canvas, MarkedPoint(origin, scale), scale);
+    DrawDot(canvas, origin, scale);
 
     for (int row = 1; row <= ROWS; ++row) {
         for (int column = 1; column <= COLUMNS; ++column) DrawCell(canvas, origin, board, {column, row}, scale);

@@ -82,6 +82,12 @@ Point CellCentre(Point origin, Cell cell, double scale = 1.0);
 // The cell under `point`, or {0, 0} off the grid.
 Cell CellAt(Point origin, Point point, double scale = 1.0);
 
+// An empty cell's shade: the light one where column + row is even, the dark one elsewhere.
+Rgb ShadeOf(Cell cell);
+
+// What a cell's centre pixel shows at any scale: its brick's colour, or its shade when empty.
+Rgb CentreColour(const Board& board, Cell cell);
+
 void DrawPage(Canvas& canvas, Point origin, const Board& board, double scale = 1.0);
 void DrawCell(Canvas& canvas, Point origin, const Board& board, Cell cell, double scale = 1.0);
 

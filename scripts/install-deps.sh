@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the Wine runs need.
 # Safe to run again: apt-get skips what is already there.
-#   scripts/install-deps.sh          native build and tests only
+#   scripts/install-deps.sh          native build and tests only, the browser tests and the Linux
+#                                    program (Qt 6, Xlib with MIT-SHM and XTest) included
 #   scripts/install-deps.sh --wine   also the Windows cross build and Wine
 set -euo pipefail
 
-native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+        chromium firefox-esr xvfb xdotool imagemagick procps fonts-wqy-microhei
+        qt6-base-dev libx11-dev libxext-dev libxtst-dev x11-xserver-utils)
 wine=(wine wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick xauth
       fonts-wqy-microhei)
 

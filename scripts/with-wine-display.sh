@@ -2,20 +2,23 @@
 # Runs a command against Wine on a private virtual display, or on the user's own:
 #   scripts/with-wine-display.sh <width>x<height> -- <command...>
 #   scripts/with-wine-display.sh own -- <command...>      the display in $DISPLAY
-# Starts Xvfb on a free display (unless told to use the own one), makes a fresh Wine prefix in a
-# temporary folder, and runs the command with DISPLAY, WINEPREFIX and WINEDEBUG exported. Exits with
-# the command's status. On exit it ends only what it started: that prefix's wineserver and the Xvfb
-# it launched.
+# Starts Xvfb on a free display through scripts/with-display.sh (unless told to use the own one),
+# makes a fresh Wine prefix in a temporary folder, and runs the command with DISPLAY, WINEPREFIX and
+# WINEDEBUG exported. Exits with the command's status. On exit it ends only what it started: that
+# prefix's wineserver, and then with-display.sh ends the Xvfb it launched.
 set -euo pipefail
 
 usage() { echo "usage: $0 <width>x<height>|own -- <command...>" >&2; exit 2; }
 [[ $# -ge 3 && ( "$1" =~ ^[0-9]+x[0-9]+$ || "$1" == own ) && "$2" == "--" ]] || usage
 [[ "$1" != own || -n "${DISPLAY:-}" ]] || { echo "$0: no display in \$DISPLAY" >&2; exit 2; }
-screen_size=$1
+if [[ "$1" != own ]]; then
+  screen_size=$1
+  shift 2
+  exec bash "$(dirname "$0")/with-display.sh" "$screen_size" -- bash "$0" own -- "$@"
+fi
 shift 2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-wine.XXXXXX")
-xvfb_pid=""
 prefix_made=""
 
 cleanup() {
@@ -23,30 +26,11 @@ cleanup() {
     WINEPREFIX="$work/prefix" wineserver -k >/dev/null 2>&1 || true
     WINEPREFIX="$work/prefix" wineserver -w >/dev/null 2>&1 || true
   fi
-  if [[ -n "$xvfb_pid" ]]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-
-if [[ "$screen_size" != own ]]; then
-  # Xvfb picks a display number that is free and reports it through -displayfd, so two runs on
-  # one machine never race for the same number.
-  Xvfb -displayfd 3 -screen 0 "${screen_size}x24" -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-  done
-  [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-fi
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all

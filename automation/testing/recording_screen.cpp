@@ -54,6 +54,7 @@ void RecordingScreen::ReleaseScreen() {
 Colour RecordingScreen::LivePixel(int32_t x, int32_t y) const {
     if (!pixels_.Contains({x, y})) return COLOUR_INVALID;
     if (windowDrawn && window.Contains({x, y})) return WINDOW_FACE;
+    if (windowDrawn && nowMs_ < formerWindowUntilMs_ && formerWindow_.Contains({x, y})) return WINDOW_FACE;
     return static_cast<Colour>(pixels_.At({x, y}));
 }
 
@@ -76,7 +77,7 @@ Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
 
 Colour RecordingScreen::CheckPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Check, x, y});
-    return checksBlind ? COLOUR_INVALID : SeenPixel(x, y);
+    return removalsUnseen && clicked_ ? COLOUR_INVALID : SeenPixel(x, y);
 }
 
 int32_t RecordingScreen::ReadCursorX() {
@@ -92,6 +93,7 @@ int32_t RecordingScreen::ReadCursorY() {
 void RecordingScreen::ClickAt(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
+    clicked_ = true;
     frameRegion_.reset();
     for (const auto& action : clickActions_) action(pointer);
 }
@@ -127,12 +129,15 @@ std::u16string RecordingScreen::ReadIntervalText() {
 
 void RecordingScreen::SetMainWindowLeft(int32_t x) {
     events_.push_back({ScreenEvent::Kind::MoveWindow, x, 0});
+    formerWindow_ = window;
+    formerWindowUntilMs_ = nowMs_ + exposeLagMs;
     windowLeft = x;
     window.left = x;
 }
 
 void RecordingScreen::BeginRun() {
     ++runsBegun;
+    frameRegion_.reset();
 }
 
 bool RecordingScreen::ReadPlannedMode() {
@@ -166,9 +171,15 @@ void RecordingScreen::Look(ScreenRect region) {
         const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(top + y) * pixels_.width + left;
         const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * frameRegion_->width;
         std::transform(row, row + frameRegion_->width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
-        if (!windowDrawn || top + y < window.top || int64_t{top} + y - window.top >= window.height) continue;
-        for (int32_t x = 0; x < frameRegion_->width; ++x) {
-            if (window.Contains({left + x, top + y})) into[x] = WINDOW_FACE;
+    }
+    if (!windowDrawn) return;
+    // The window's face, and where it lay until the screen beneath has repainted.
+    for (const ScreenRect& face : {window, nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}}) {
+        const int64_t faceLeft = std::max<int64_t>(face.left, left);
+        const int64_t faceRight = std::min<int64_t>(int64_t{face.left} + face.width, right);
+        for (int64_t y = std::max<int64_t>(face.top, top); y < std::min<int64_t>(int64_t{face.top} + face.height, bottom); ++y) {
+            const auto row = frame_.begin() + static_cast<ptrdiff_t>((y - top) * frameRegion_->width);
+            for (int64_t x = faceLeft; x < faceRight; ++x) row[x - left] = WINDOW_FACE;
         }
     }
 }

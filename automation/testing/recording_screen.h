@@ -42,8 +42,8 @@ struct ScreenEvent {
 // records every call in the order it happens, and it lets a test act inside a given pump, as the
 // window system runs a hotkey handler there.
 //
-// Looks work as on a real screen read in frames: a look copies its region, and until the next look
-// or click the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
+// Looks work as on a real screen read in frames: a look copies its region, and until the next look,
+// click or run's beginning the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
 // with pauses and waits, so a board that shows clicks late (LiveBoard's lag) is deterministic.
 class RecordingScreen : public ScreenServices {
 public:
@@ -77,10 +77,14 @@ public:
     ScreenRect window;
     bool windowDrawn = false;
     int32_t windowLeft = 0;
+    // How long the screen goes on showing the window where it lay after a move, until what lies
+    // beneath has repainted.
+    int32_t exposeLagMs = 0;
     // Pixel mode: looks are recorded but change nothing, every read sees the live screen.
     bool readsLive = false;
-    // Checks see nothing (off-screen): a click is never awaited, as if the automation did not wait.
-    bool checksBlind = false;
+    // Once a click has been made, checks see nothing (off-screen): its removals are never awaited,
+    // as if the automation did not wait for them. The board's verification before it still sees.
+    bool removalsUnseen = false;
     int acquired = 0;    // AcquireScreen calls minus ReleaseScreen calls
     int runsBegun = 0;   // BeginRun calls
 
@@ -113,6 +117,7 @@ private:
     void CatchUp();
 
     game::Canvas pixels_;
+    bool clicked_ = false;
     std::vector<ScreenEvent> events_;
     int64_t pumps_ = 0;
     int64_t nowMs_ = 0;
@@ -121,6 +126,8 @@ private:
     std::vector<std::function<void(ScreenPoint)>> clickActions_;
     std::vector<std::function<void(int64_t)>> readingActions_;
     // The latest look: its region and its pixels, row by row.
+    ScreenRect formerWindow_;
+    int64_t formerWindowUntilMs_ = 0;
     std::optional<ScreenRect> frameRegion_;
     std::vector<Colour> frame_;
 };

@@ -1,5 +1,7 @@
 #include "seeded_game.h"
 
+#include <algorithm>
+
 #include "board_model.h"
 #include "run_control.h"
 
@@ -17,18 +19,20 @@ SeededGame::SeededGame(uint32_t seed, std::u16string intervalText, const GameSet
     : SeededGame(game::Board::Deal(seed), std::move(intervalText), setup) {}
 
 SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, const GameSetup& setup)
-    : screen(SCREEN_WIDTH, SCREEN_HEIGHT, game::PAGE_WHITE),
+    : screen(static_cast<int32_t>(SCREEN_WIDTH * std::max(1.0, setup.scale)),
+             static_cast<int32_t>(SCREEN_HEIGHT * std::max(1.0, setup.scale)), game::PAGE_WHITE),
       board(screen, ORIGIN, dealt, setup.scale, setup.lagMs) {
     screen.intervalText = std::move(intervalText);
     screen.pointer = board.MarkedPoint();
     screen.plannedMode = setup.planned;
     screen.displayScale = setup.displayScale;
     screen.readsLive = setup.readsLive;
-    screen.checksBlind = setup.checksBlind;
+    screen.removalsUnseen = setup.removalsUnseen;
     // Where a run at 100 % would have left it: beside a board of 25-pixel cells, which is over the
     // board's right part once the page is drawn larger.
     screen.window = {ORIGIN.x + 625, ORIGIN.y, WINDOW_WIDTH, WINDOW_HEIGHT};
     screen.windowDrawn = setup.windowOverBoard;
+    screen.exposeLagMs = setup.exposeLagMs;
     run.stopped = 1;
 }
 

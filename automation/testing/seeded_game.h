@@ -23,14 +23,16 @@ struct GameSetup {
     int32_t lagMs = 0;            // how late the page shows a click
     bool planned = false;         // the player's choice of the planned run
     bool readsLive = false;       // the screen read pixel by pixel: looks change nothing
-    bool checksBlind = false;     // no click is awaited
+    bool removalsUnseen = false;     // no click's removals are awaited
     bool windowOverBoard = false;  // the main window starts over the board's right part
+    int32_t exposeLagMs = 0;       // how late the board shows again where the window lay
 };
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,
 // and, for the column sweep, a stop once a whole pass has gone by without a click, since the board
 // cannot change after that. A planned run ends by itself.
 struct SeededGame {
+    // The screen at 100 %; a page drawn larger gets a screen as many times larger.
     static constexpr int32_t SCREEN_WIDTH = 1280;
     static constexpr int32_t SCREEN_HEIGHT = 800;
     static constexpr game::Point ORIGIN = {40, 90};

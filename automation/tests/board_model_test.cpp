@@ -88,4 +88,49 @@ TEST(CellCentre, OffsetsFromTheOriginOnEachAxis) {
     EXPECT_EQ(CellCentre({-600, -5}, 23, 1), (ScreenPoint{-38, 7}));
 }
 
+TEST(SamplePoint, AtScaleOneIsTheCellCentreForEveryOrigin) {
+    const int32_t origins[] = {INT32_MIN, INT32_MIN + 7, -100000, -600, -13, -1, 0, 1, 12, 1000, 32627,
+                               INT32_MAX - 574, INT32_MAX - 100, INT32_MAX};
+    for (int32_t origin : origins) {
+        for (int32_t index = 1; index <= BOARD_COLUMNS; ++index) {
+            ASSERT_EQ(SamplePointCoordinate(origin, index, 1.0), CellCentreCoordinate(origin, index))
+                << "origin " << origin << ", index " << index;
+        }
+    }
+}
+
+TEST(SamplePoint, HoldsTheCellCentreOfAGridOfScaledPitch) {
+    struct Case {
+        double scale;
+        int32_t origin, index, expected;
+    };
+    const Case cases[] = {
+        {1.5, 0, 1, 18},            // 18.75
+        {1.5, 0, 23, 843},          // 22.5 * 37.5 = 843.75
+        {1.25, 100, 2, 146},        // 100 + 46.875
+        {0.9, -50, 15, 276},        // -50 + 326.25
+        {2.0, -1000, 1, -975},      // exactly on a pixel's edge: that pixel
+        {2.0 / 3.0, 7, 3, 48},      // 7 + 41.66...
+        {1.5, -40, 1, -22},         // -21.25 lies in pixel -22
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SamplePointCoordinate(c.origin, c.index, c.scale), c.expected) << c.scale << " " << c.index;
+    }
+}
+
+TEST(BoardRegion, HoldsEverySamplePoint) {
+    for (double scale : {0.25, 2.0 / 3.0, 0.9, 1.0, 1.13, 1.5, 2.0, 5.0}) {
+        const ScreenPoint origin{-37, 411};
+        const ScreenRect region = BoardRegion(origin, scale);
+        EXPECT_EQ(region.left, origin.x);
+        EXPECT_EQ(region.top, origin.y);
+        EXPECT_LE(region.width, static_cast<int32_t>(575 * scale) + 1) << scale;
+        for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
+            for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
+                EXPECT_TRUE(region.Contains(SamplePoint(origin, column, row, scale))) << scale;
+            }
+        }
+    }
+}
+
 }  // namespace

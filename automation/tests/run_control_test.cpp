@@ -112,6 +112,29 @@ TEST_F(RunControl, ACellIsDecidedByItsOwnBricksWhenARunNestsInItsProbes) {
     EXPECT_EQ(run.stopped, 1);
 }
 
+TEST_F(RunControl, AStartScansTheScreenAsItIsNotAsAnEarlierRunLookedAtIt) {
+    // The first run looks at its board and ends after a column. The page then moves so that its red
+    // dot lies inside what that run looked at: the next start's scans must see the page as it is now.
+    constexpr ScreenPoint first = {40, 60};
+    constexpr ScreenPoint moved = {200, 120};
+    DrawBoardAt(first);
+    const game::Point dot = game::MarkedPoint({first.x, first.y});
+    screen.pointer = {dot.x, dot.y};
+    screen.AtPump(9, [&] { Press(STOP_ID); });  // the scans pump 8 times
+    Press(HOTKEY_FIRST_ID);
+    ASSERT_GT(screen.Count(Kind::Look), 0);
+
+    screen.Pixels().Fill({0, 0, screen.Pixels().width, screen.Pixels().height}, game::PAGE_WHITE);
+    DrawBoardAt(moved);
+    const game::Point movedDot = game::MarkedPoint({moved.x, moved.y});
+    screen.pointer = {movedDot.x, movedDot.y};
+    screen.AtPump(screen.Count(Kind::Pump) + 1, [&] { Press(STOP_ID); });
+    Press(HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(run.origin, moved);
+    EXPECT_EQ(screen.EventsOf(Kind::MoveWindow).back(), (ScreenEvent{Kind::MoveWindow, moved.x + 625, 0}));
+}
+
 // Two pages side by side at different heights; runs start from the red dot of either. Column 1 of
 // the left board holds only bricks, so that its cells pass with one read and one pump each.
 game::Board LeftBoard() {
@@ -196,6 +219,49 @@ TEST_F(RunControlOnBoards, AStartAfterAStopRunsNestedAndTheEarlierRunStartsNoFur
     const std::vector<ScreenEvent> after(screen.Events().begin() + eventsAtNestedReturn,
                                          screen.Events().end());
     EXPECT_EQ(after, tail.events);
+}
+
+// The orders of a start: the box, then the pointer's x, then its y, at every start; and in every
+// click, the counter raised before the click is made.
+TEST_F(RunControlOnBoards, EveryStartReadsTheBoxThenThePointersXThenItsY) {
+    std::vector<int32_t> countersAtClicks;
+    screen.OnClick([&](ScreenPoint) { countersAtClicks.push_back(run.eliminatedCount); });
+    for (const char16_t* interval : {u"40", u"7"}) {
+        screen.intervalText = interval;
+        screen.pointer = left.MarkedPoint();  // where the last click left it, the user puts it back
+        const int64_t clicksBefore = screen.Count(Kind::Click);
+        screen.EveryPump([&] {
+            if (run.stopped == 0 && screen.Count(Kind::Click) >= clicksBefore + 3) Press(STOP_ID);
+        });
+        Press(HOTKEY_FIRST_ID);
+        EXPECT_EQ(screen.EventsOf(Kind::Pause).back().x, interval == std::u16string(u"40") ? 40 : 7);
+    }
+
+    const std::vector<ScreenEvent>& events = screen.Events();
+    std::vector<Kind> starts;
+    for (const ScreenEvent& event : events) {
+        if (event.kind == Kind::IntervalText || event.kind == Kind::CursorX || event.kind == Kind::CursorY) {
+            starts.push_back(event.kind);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<Kind>{Kind::IntervalText, Kind::CursorX, Kind::CursorY, Kind::IntervalText,
+                                         Kind::CursorX, Kind::CursorY}));
+    // Each start reads the box before anything else, and the pointer before the screen.
+    const auto firstRead = std::find_if(events.begin(), events.end(), [](const ScreenEvent& e) { return e.kind == Kind::Read; });
+    EXPECT_EQ(events.front().kind, Kind::IntervalText);
+    EXPECT_EQ(std::count_if(events.begin(), firstRead, [](const ScreenEvent& e) { return e.kind == Kind::CursorY; }), 1);
+
+    // The counter a click sees already holds that click's bricks: the clicks' removals summed up to it.
+    ASSERT_FALSE(left.Clicks().empty());
+    int32_t removedSoFar = 0;
+    size_t run1Clicks = 0;
+    for (size_t i = 0; i < left.Clicks().size(); ++i) {
+        removedSoFar += left.Clicks()[i].removed;
+        if (countersAtClicks[i] < removedSoFar) break;  // a new start zeroed the counter
+        EXPECT_EQ(countersAtClicks[i], removedSoFar) << i;
+        ++run1Clicks;
+    }
+    EXPECT_GT(run1Clicks, 0u);
 }
 
 }  // namespace

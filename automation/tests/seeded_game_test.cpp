@@ -56,4 +56,37 @@ TEST_P(SeededGames, PlayToTheEndWithoutAMiss) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 2026u));
 
+std::vector<game::Cell> CellsOf(const LiveBoard& board) {
+    std::vector<game::Cell> cells;
+    for (const LiveBoard::Click& click : board.Clicks()) cells.push_back(click.cell);
+    return cells;
+}
+
+// The same game on a page drawn larger or smaller: a display scale, a browser zoom, or both.
+TEST(ScaledGames, ClickTheSameCellsAsAt100Percent) {
+    SeededGame reference(2, u"0");
+    reference.Play();
+    struct Case {
+        double scale;
+        double displayScale;
+    };
+    const Case cases[] = {{1.25, 1.25}, {1.5, 1.5}, {2.0, 2.0}, {0.9, 1.0}, {1.35, 1.5}, {0.67, 1.0}, {2.0 / 3, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page at " << c.scale << " on a display at " << c.displayScale);
+        GameSetup setup;
+        setup.scale = c.scale;
+        setup.displayScale = c.displayScale;
+        SeededGame game(2, u"0", setup);
+        game.Play();
+        EXPECT_EQ(CellsOf(game.board), CellsOf(reference.board));
+        EXPECT_EQ(game.board.Misses(), 0);
+        EXPECT_NEAR(game.run.scale, c.scale, 0.01 * c.scale);
+        EXPECT_EQ(game.screen.windowLeft, ToIntTowardZero(SeededGame::ORIGIN.x + 625 * game.run.scale));
+        for (const LiveBoard::Click& click : game.board.Clicks()) {
+            EXPECT_EQ(click.at, SamplePoint({SeededGame::ORIGIN.x, SeededGame::ORIGIN.y}, click.cell.column,
+                                            click.cell.row, game.run.scale));
+        }
+    }
+}
+
 }  // namespace

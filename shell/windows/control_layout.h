@@ -4,21 +4,17 @@
 
 #include <array>
 
+#include "window_design.h"
+
 // The main window's eight controls as data: one row per control, created in a loop. Code finds a
-// control by its identifier, never by its caption.
+// control by its identifier, never by its caption. The rows are the shared design
+// (shell/common/window_design.h) with the window styles that Windows adds.
 
-enum class ControlKind { Label, EditBox, PictureBox, HyperlinkBox };
-
-enum ControlId : int {
-    HYPERLINK_BOX_1_ID = 101,
-    LABEL_5_ID,
-    PICTURE_BOX_1_ID,
-    LABEL_4_ID,
-    LABEL_3_ID,
-    LABEL_2_ID,
-    EDIT_BOX_1_ID,
-    LABEL_1_ID,
-};
+// The shared design's UTF-16 texts as the wide-character API takes them.
+inline const wchar_t* WideText(const char16_t* text) {
+    static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
+    return reinterpret_cast<const wchar_t*>(text);
+}
 
 struct ControlRow {
     const wchar_t* name;  // the control's name in the window's design
@@ -32,8 +28,6 @@ struct ControlRow {
     DWORD style;  // besides WS_CHILD, WS_CLIPSIBLINGS and WS_VISIBLE
     DWORD exStyle;
 };
-
-inline constexpr size_t MAIN_WINDOW_CONTROL_COUNT = 8;
 
 // In z-order, topmost first; the tab order follows it.
 extern const std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> MAIN_WINDOW_CONTROLS;

@@ -3,12 +3,17 @@
 #include "drawn_text_control.h"
 #include "web_address_opening.h"
 #include "window_class_registration.h"
+#include "window_design.h"
 
 namespace {
 
-constexpr COLORREF NORMAL_COLOUR = RGB(0, 0, 255);
-constexpr COLORREF HOVER_COLOUR = RGB(255, 0, 0);
-constexpr COLORREF VISITED_COLOUR = RGB(128, 0, 0);
+constexpr COLORREF ColourRef(LinkColour colour) {
+    return RGB(colour.red, colour.green, colour.blue);
+}
+
+constexpr COLORREF NORMAL_COLOUR = ColourRef(LINK_NORMAL_COLOUR);
+constexpr COLORREF HOVER_COLOUR = ColourRef(LINK_HOVER_COLOUR);
+constexpr COLORREF VISITED_COLOUR = ColourRef(LINK_VISITED_COLOUR);
 
 // The box's window extra bytes, after the font.
 constexpr int TARGET_SLOT = TEXT_FIRST_OWN_SLOT;

@@ -5,14 +5,11 @@ namespace {
 // The EDIT class's own procedure, which every filtered box hands its messages on to.
 WNDPROC editProc = nullptr;
 
-bool IsAdmittedCharacter(WPARAM code) {
-    return (code >= L'0' && code <= L'9') || code == L'-';
-}
-
 // Typed characters of code 32 or more other than the digits and "-" are dropped without a sound.
 // Control characters (backspace, the clipboard shortcuts) pass, so pasted text is not filtered.
 LRESULT CALLBACK FilteredEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CHAR && wParam >= 32 && !IsAdmittedCharacter(wParam)) return 0;
+    if (message == WM_CHAR && wParam >= 32 && !IsAdmittedIntervalCharacter(static_cast<char32_t>(wParam)))
+        return 0;
     return CallWindowProcW(editProc, edit, message, wParam, lParam);
 }
 

@@ -2,10 +2,11 @@
 
 #include <windows.h>
 
-// The interval box 编辑框1: a standard edit control that admits only digits and the minus sign as
-// typed characters, holds at most 4 characters and starts with "400", the caret before the "4".
+#include "window_design.h"
 
-inline constexpr int INTERVAL_BOX_LIMIT = 4;
+// The interval box 编辑框1: a standard edit control that admits only digits and the minus sign as
+// typed characters, holds at most INTERVAL_BOX_LIMIT characters and starts with "400", the caret
+// before the "4".
 
 // Sets the limit, the filter and the caret of a freshly created edit control.
 void PrepareIntervalBox(HWND edit);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr wchar_t MAIN_WINDOW_CLASS[] = L"TilvornMainWindow";
-constexpr wchar_t MAIN_WINDOW_TITLE[] = L"Tilvorn";
 constexpr int MAIN_WINDOW_WIDTH = 371;
 constexpr int MAIN_WINDOW_HEIGHT = 242;
 constexpr DWORD MAIN_WINDOW_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -138,7 +137,7 @@ HWND CreateMainWindow(HINSTANCE instance) {
     const WindowPlace place = CentredWindowPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                                                  MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
     HWND window =
-        CreateWindowExW(0, MAIN_WINDOW_CLASS, MAIN_WINDOW_TITLE, MAIN_WINDOW_STYLE, place.x, place.y,
+        CreateWindowExW(0, MAIN_WINDOW_CLASS, WideText(MAIN_WINDOW_TITLE), MAIN_WINDOW_STYLE, place.x, place.y,
                         MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
     if (!window) return nullptr;
 

@@ -5,5 +5,4 @@
 // - Pixel: a look changes nothing, and every read is one GetPixel of the live screen;
 // - Auto: the first look of each run measures both ways and the cheaper one serves that run.
 // Every way plays a board click for click the same; they differ only in the trips to the display.
-// (Whatever the mode, the wait after the main window has moved aside compares captures.)
 enum class ReadMode { Frame, Pixel, Auto };

@@ -10,7 +10,6 @@
 #include "planned_mode_item.h"
 #include "screen_frame.h"
 #include "screen_functions.h"
-#include "uncovered_screen.h"
 
 // The figure the automatic mode weighs a capture by, READS_REPLACED_BY_A_CAPTURE, from
 // scripts/bench-play.sh on seed 7: up to the last click the sweep makes about 30,000 reads and
@@ -60,7 +59,6 @@ public:
 
     void ReleaseScreen() override {
         frame_.Free();
-        covered_.Free();
         ScreenReleaseDC(nullptr, screenContext_);
         screenContext_ = nullptr;
     }
@@ -110,25 +108,16 @@ public:
         return std::u16string(text.begin(), text.end());
     }
 
-    // The main window is top-level, so its rectangle is in screen coordinates already. A look may
-    // follow at once, so the move returns when the screen shows what the window covered.
+    // The main window is top-level, so its rectangle is in screen coordinates already.
     void SetMainWindowLeft(int32_t x) override {
         const int32_t left = std::clamp(x, -MAIN_WINDOW_LEFT_LIMIT, MAIN_WINDOW_LEFT_LIMIT);
         HWND window = MainWindowHandle();
         RECT outer{};
-        if (!GetWindowRect(window, &outer)) return;
-        frame_.Drop();
-        ++record_.captures;
-        const bool seen = covered_.Capture(screenContext_, FromRect(outer), VirtualScreen());
+        GetWindowRect(window, &outer);
         MoveWindow(window, left, outer.top, outer.right - outer.left, outer.bottom - outer.top, TRUE);
-        if (seen) {
-            record_.captures +=
-                WaitUntilUncovered(screenContext_, covered_, FromRect(outer), MainWindowRect(), frame_);
-        }
-        frame_.Drop();
     }
 
-    // What the latest run saw may have changed since, and what it measured may not hold any more.
+    // What an earlier run looked at may have changed since, and what it measured may not hold any more.
     void BeginRun() override {
         frame_.Drop();
         choice_ = Choice::Undecided;
@@ -216,7 +205,6 @@ private:
     ReadMode mode_ = ReadMode::Auto;
     Choice choice_ = Choice::Undecided;
     ScreenFrame frame_;
-    ScreenFrame covered_;  // what the main window showed before its latest move
     ScreenReadRecord record_;
 };
 

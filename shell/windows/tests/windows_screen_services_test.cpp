@@ -309,49 +309,6 @@ TEST_F(WithMainWindow, SetMainWindowLeftClampsAndKeepsTopAndSize) {
     }
 }
 
-// A window beneath the main window, of another thread as a browser's is of another process: where
-// the main window was, the next look straight after the move sees it, not the main window.
-TEST_F(WithMainWindow, SetMainWindowLeftReturnsOnceTheWindowsItUncoveredHaveRepainted) {
-    const RECT place = WindowRectOf(window);
-    HANDLE shown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    DWORD beneathThread = 0;
-    std::thread beneath([&] {
-        Lines log;
-        RecordingWindow target("beneath", log, {});
-        target.Show(place, RED, BLUE);
-        beneathThread = GetCurrentThreadId();
-        SetEvent(shown);
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
-    });
-    WaitForSingleObject(shown, 5000);
-    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    const POINT centre = CentreOnScreen(window);
-    screen.AcquireScreen();
-    EXPECT_TRUE(PumpMessagesUntil(
-        [&] {
-            return screen.ReadPixel(centre.x, centre.y) != static_cast<Colour>(RED) &&
-                   screen.ReadPixel(place.left + 2, place.top + 2) != static_cast<Colour>(RED);
-        },
-        PIXEL_DEADLINE))
-        << "the main window is not over the other";
-
-    for (const ReadMode mode : {ReadMode::Frame, ReadMode::Pixel}) {
-        SetWindowsReadMode(mode);
-        const RECT before = WindowRectOf(window);
-        screen.SetMainWindowLeft(before.left > 0 ? 0 - (before.right - before.left) : place.right);
-        screen.Look({place.left, place.top, place.right - place.left, place.bottom - place.top});
-        EXPECT_EQ(screen.ReadPixel(centre.x, centre.y), static_cast<Colour>(RED)) << static_cast<int>(mode);
-        screen.SetMainWindowLeft(place.left);
-        PumpMessagesFor(milliseconds(50));
-    }
-    SetWindowsReadMode(ReadMode::Auto);
-    screen.ReleaseScreen();
-    PostThreadMessageW(beneathThread, WM_QUIT, 0, 0);
-    beneath.join();
-    CloseHandle(shown);
-}
-
 TEST_F(WithMainWindow, ReadsTheIntervalBoxAsUtf16) {
     EXPECT_EQ(screen.ReadIntervalText(), u"400");
     const struct {

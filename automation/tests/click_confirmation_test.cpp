@@ -1,0 +1,156 @@
+#include "click_confirmation.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "board_model.h"
+#include "board_sweep.h"
+#include "seeded_game.h"
+#include "test_screens.h"
+
+namespace {
+
+using Kind = ScreenEvent::Kind;
+
+std::vector<ScreenEvent> Without(std::vector<ScreenEvent> events, Kind kind) {
+    std::erase_if(events, [&](const ScreenEvent& event) { return event.kind == kind; });
+    return events;
+}
+
+int32_t Waited(const RecordingScreen& screen) {
+    const std::vector<ScreenEvent> waits = screen.EventsOf(Kind::Wait);
+    return std::accumulate(waits.begin(), waits.end(), 0, [](int32_t sum, const ScreenEvent& e) { return sum + e.x; });
+}
+
+std::vector<game::Cell> CellsOf(const LiveBoard& board) {
+    std::vector<game::Cell> cells;
+    for (const LiveBoard::Click& click : board.Clicks()) cells.push_back(click.cell);
+    return cells;
+}
+
+TEST(AwaitRemovals, LooksUntilTheBricksHaveGoneWithoutLettingMessagesThrough) {
+    PaintedScreen screen;
+    const ExpectedRemoval bricks[] = {{{10, 10}, BRICK_A}, {{30, 10}, BRICK_B}};
+    screen.Paint({10, 10}, BRICK_A);
+    screen.Paint({30, 10}, BRICK_B);
+    // One brick goes after 20 ms, the other after 35.
+    screen.BeforeReading([&](int64_t now) {
+        if (now >= 20) screen.Paint({10, 10}, BACKGROUND_LIGHT);
+        if (now >= 35) screen.Paint({30, 10}, BACKGROUND_DARK);
+    });
+    AwaitRemovals(screen, {0, 0, 100, 100}, bricks);
+
+    EXPECT_EQ(screen.Count(Kind::Pump), 0);
+    EXPECT_EQ(screen.Count(Kind::Read), 0);
+    EXPECT_EQ(Waited(screen), 40);  // four waits of 10 ms: gone at the fifth look
+    EXPECT_EQ(screen.Count(Kind::Look), 5);
+    EXPECT_EQ(screen.Events().back().kind, Kind::Check);
+}
+
+TEST(AwaitRemovals, AClickThatNeverShowsCostsTheBoundOnce) {
+    PaintedScreen screen;
+    const ExpectedRemoval bricks[] = {{{10, 10}, BRICK_A}};
+    screen.Paint({10, 10}, BRICK_A);
+    AwaitRemovals(screen, {0, 0, 100, 100}, bricks);
+    EXPECT_EQ(Waited(screen), CONFIRMATION_BOUND_MS);
+    EXPECT_EQ(screen.Count(Kind::Look), CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS + 1);
+
+    // A clock that stands still cannot hold the run either.
+    struct StillClock : PaintedScreen {
+        int64_t NowMs() override { return 0; }
+    } still;
+    still.Paint({10, 10}, BRICK_A);
+    AwaitRemovals(still, {0, 0, 100, 100}, bricks);
+    EXPECT_EQ(still.Count(Kind::Look), CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS + 1);
+}
+
+// Whole games at interval 0 on a page that shows each click late: awaiting the removals takes the
+// lag out of the game; without it, the sweep reads the board before the click shows and misses.
+TEST(ClickConfirmation, AwaitingEachClickRemovesEveryMissThatALateBoardCauses) {
+    const SeededGame reference = [] {
+        SeededGame game(2026, u"0");
+        game.Play();
+        return game;
+    }();
+    struct Case {
+        int32_t lagMs;
+        const char* what;
+    };
+    const Case cases[] = {{0, "shown at once"}, {16, "a frame late"}, {50, "three frames late"}, {120, "very late"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSetup setup;
+        setup.lagMs = c.lagMs;
+        SeededGame awaited(2026, u"0", setup);
+        awaited.Play();
+        EXPECT_EQ(awaited.board.Misses(), 0);
+        EXPECT_EQ(CellsOf(awaited.board), CellsOf(reference.board));
+        EXPECT_GE(Waited(awaited.screen), c.lagMs / CONFIRMATION_STEP_MS * CONFIRMATION_STEP_MS);
+
+        setup.removalsUnseen = true;
+        SeededGame blind(2026, u"0", setup);
+        blind.Play();
+        if (c.lagMs == 0) {
+            EXPECT_EQ(CellsOf(blind.board), CellsOf(reference.board));
+        } else {
+            EXPECT_GT(blind.board.Misses(), 5);
+        }
+    }
+}
+
+TEST(ClickConfirmation, TheIntervalStaysTheLeastPauseAfterEachClick) {
+    GameSetup setup;
+    setup.lagMs = 30;
+    SeededGame slow(3, u"20", setup);
+    slow.Play();
+    SeededGame patient(3, u"100", setup);
+    patient.Play();
+    for (const ScreenEvent& pause : patient.screen.EventsOf(Kind::Pause)) EXPECT_EQ(pause.x, 100);
+    EXPECT_EQ(Waited(patient.screen), 0);  // the game is quicker than the interval
+    EXPECT_EQ(Waited(slow.screen), 10 * static_cast<int32_t>(slow.board.Clicks().size()));
+    EXPECT_EQ(slow.board.Misses() + patient.board.Misses(), 0);
+}
+
+TEST(Frames, BothReadModesMakeTheSameCallsApartFromTheLooks) {
+    for (int32_t lag : {0, 40}) {
+        GameSetup setup;
+        setup.lagMs = lag;
+        SeededGame frames(5, u"10", setup);
+        frames.Play();
+        setup.readsLive = true;
+        SeededGame live(5, u"10", setup);
+        live.Play();
+        EXPECT_EQ(Without(frames.screen.Events(), Kind::Look), Without(live.screen.Events(), Kind::Look)) << lag;
+        EXPECT_EQ(frames.screen.Count(Kind::Look), live.screen.Count(Kind::Look));
+    }
+}
+
+TEST(Frames, ABoardThatChangesMidPassIsSeenByTheNextPass) {
+    // Cell (2, 5) is empty and meets A up, B down and C right: no pair. Mid-pass, once that cell has
+    // been decided, C goes away and uncovers an A further right. The next pass, which looks again,
+    // clicks the cell.
+    PaintedScreen screen;
+    RunState run;
+    ProbeSlots slots;
+    screen.PaintCell(2, 5, BACKGROUND_LIGHT);
+    screen.PaintCell(2, 4, BRICK_A);
+    screen.PaintCell(2, 6, BRICK_B);
+    screen.PaintCell(3, 5, BRICK_C);
+    screen.PaintCell(4, 5, BRICK_A);
+    screen.AtPump(100, [&] { screen.PaintCell(3, 5, NOT_A_CELL); });
+    screen.EveryPump([&] {
+        if (run.stopped == 0 && screen.Count(Kind::Click) > 0) HandleHotkey(run, slots, screen, STOP_ID);
+    });
+    run.origin = TEST_ORIGIN;
+    SweepBoard(run, slots, screen);
+
+    ASSERT_EQ(screen.Count(Kind::Click), 1);
+    const std::vector<ScreenEvent>& events = screen.Events();
+    const auto click = std::find_if(events.begin(), events.end(), [](const ScreenEvent& e) { return e.kind == Kind::Click; });
+    EXPECT_EQ(*click, (ScreenEvent{Kind::Click, CellCentre(TEST_ORIGIN, 2, 5).x, CellCentre(TEST_ORIGIN, 2, 5).y}));
+    // The click came in the second pass, after the second pass's look.
+    EXPECT_EQ(std::count_if(events.begin(), click, [](const ScreenEvent& e) { return e.kind == Kind::Look; }), 2);
+}
+
+}  // namespace

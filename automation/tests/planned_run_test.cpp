@@ -1,0 +1,190 @@
+#include "planned_run.h"
+
+#include <gtest/gtest.h>
+
+#include "board_sweep.h"
+#include "board_views.h"
+#include "click_planner.h"
+#include "run_control.h"
+#include "seeded_game.h"
+#include "test_screens.h"
+
+namespace {
+
+using Kind = ScreenEvent::Kind;
+
+GameSetup Planned(int32_t lagMs = 0) {
+    GameSetup setup;
+    setup.planned = true;
+    setup.lagMs = lagMs;
+    return setup;
+}
+
+std::vector<game::Cell> PlanFor(const game::Board& board) {
+    ClickPlanner planner(ViewOfBoard(board));
+    while (!planner.Search(PLAN_TRIES)) {
+    }
+    std::vector<game::Cell> cells;
+    for (const PlannedClick& click : planner.Best()) cells.push_back({click.column, click.row});
+    return cells;
+}
+
+std::vector<game::Cell> CellsOf(const LiveBoard& board) {
+    std::vector<game::Cell> cells;
+    for (const LiveBoard::Click& click : board.Clicks()) cells.push_back(click.cell);
+    return cells;
+}
+
+TEST(PlannedRun, ClearsABoardTheSweepCannotInThePlannedOrder) {
+    // The sweep leaves six bricks of seed 7.
+    SeededGame game(7, u"50", Planned());
+    game.Play();
+
+    EXPECT_EQ(game.board.Board().BricksLeft(), 0);
+    EXPECT_EQ(game.board.Misses(), 0);
+    EXPECT_EQ(CellsOf(game.board), PlanFor(game::Board::Deal(7)));
+    EXPECT_EQ(game.run.stopped, 1);             // it ended by itself once no click was left
+    EXPECT_EQ(game.run.eliminatedCount, 200);   // and the counter counted every brick
+    EXPECT_EQ(game.screen.windowLeft, SeededGame::ORIGIN.x + 625);
+    // Each click is followed by its pause and, before the next click, a pump.
+    const std::vector<ScreenEvent> events = game.screen.SweepEvents();
+    size_t pumpsSinceClick = 1;
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != Kind::Click) {
+            pumpsSinceClick += events[i].kind == Kind::Pump ? 1 : 0;
+            continue;
+        }
+        EXPECT_GE(pumpsSinceClick, 1u) << i;
+        ASSERT_LT(i + 1, events.size());
+        EXPECT_EQ(events[i + 1], (ScreenEvent{Kind::Pause, 50}));
+        pumpsSinceClick = 0;
+    }
+}
+
+TEST(PlannedRun, ABoardShownLateIsClearedWithoutAMiss) {
+    SeededGame game(7, u"0", Planned(40));
+    game.Play();
+    EXPECT_EQ(game.board.Board().BricksLeft(), 0);
+    EXPECT_EQ(game.board.Misses(), 0);
+    EXPECT_EQ(CellsOf(game.board), PlanFor(game::Board::Deal(7)));
+}
+
+TEST(PlannedRun, AStopIsSeenBeforeTheNextClick) {
+    SeededGame game(3, u"0", Planned());
+    game.screen.EveryPump([&] {
+        if (game.run.stopped == 0 && game.board.Clicks().size() == 10) HandleHotkey(game.run, game.slots, game.screen, STOP_ID);
+    });
+    HandleHotkey(game.run, game.slots, game.screen, HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(game.board.Clicks().size(), 10u);
+    const std::vector<game::Cell> plan = PlanFor(game::Board::Deal(3));
+    EXPECT_EQ(CellsOf(game.board), std::vector<game::Cell>(plan.begin(), plan.begin() + 10));
+    EXPECT_EQ(game.run.eliminatedCount, 0);
+}
+
+TEST(PlannedRun, AStopWhilePlanningEndsTheRunWithoutAClick) {
+    SeededGame game(3, u"0", Planned());
+    // The scans pump 8 times; the planning lets messages through between its slices.
+    game.screen.AtPump(9, [&] { HandleHotkey(game.run, game.slots, game.screen, STOP_ID); });
+    HandleHotkey(game.run, game.slots, game.screen, HOTKEY_FIRST_ID);
+    EXPECT_TRUE(game.board.Clicks().empty());
+    EXPECT_EQ(game.run.stopped, 1);
+    EXPECT_EQ(game.screen.Count(Kind::MoveWindow), 1);
+}
+
+TEST(PlannedRun, ASecondStartChangesNothing) {
+    SeededGame game(5, u"0", Planned());
+    RunState during;
+    game.screen.EveryPump([&] {
+        if (game.board.Clicks().size() != 20 || during.stopped == 1) return;
+        during = game.run;
+        game.screen.intervalText = u"300";
+        HandleHotkey(game.run, game.slots, game.screen, HOTKEY_FIRST_ID);
+        EXPECT_EQ(game.run.eliminatedCount, during.eliminatedCount);
+        EXPECT_EQ(game.run.intervalMs, 0);
+        during.stopped = 1;
+    });
+    HandleHotkey(game.run, game.slots, game.screen, HOTKEY_FIRST_ID);
+    EXPECT_EQ(during.stopped, 1);
+    EXPECT_EQ(game.screen.Count(Kind::MoveWindow), 1);
+    EXPECT_EQ(game.board.Misses(), 0);
+    EXPECT_EQ(game.board.Board().BricksLeft(), 0);
+}
+
+TEST(PlannedRun, ABoardThatChangesUnderThePlanIsPlannedAgainWithoutAMiss) {
+    SeededGame game(11, u"0", Planned());
+    // Another player takes away the first brick of the plan's sixth click while the run pumps.
+    const std::vector<game::Cell> plan = PlanFor(game::Board::Deal(11));
+    game::Board afterFive = game::Board::Deal(11);
+    for (size_t i = 0; i < 5; ++i) afterFive.Click(plan[i]);
+    const std::vector<game::Cell> sixth = afterFive.RemovalFor(plan[5]);
+    ASSERT_FALSE(sixth.empty());
+    bool taken = false;
+    game.screen.EveryPump([&] {
+        if (taken || game.board.Clicks().size() != 5) return;
+        game.board.RemoveBrick(sixth[0]);
+        taken = true;
+    });
+    HandleHotkey(game.run, game.slots, game.screen, HOTKEY_FIRST_ID);
+
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(game.board.Misses(), 0);
+    const std::vector<game::Cell> clicked = CellsOf(game.board);
+    ASSERT_GT(clicked.size(), 5u);
+    EXPECT_EQ(std::vector<game::Cell>(clicked.begin(), clicked.begin() + 5),
+              std::vector<game::Cell>(plan.begin(), plan.begin() + 5));
+    EXPECT_NE(clicked, plan);
+    EXPECT_EQ(game.run.stopped, 1);
+    // It ended only once no allowed click was left.
+    for (int index = 0; index < BOARD_CELLS; ++index) {
+        const size_t removes = game.board.Board().RemovalFor({ColumnOfIndex(index), RowOfIndex(index)}).size();
+        EXPECT_TRUE(removes == 0 || removes == 3);
+    }
+}
+
+TEST(PlannedRun, EndsOnceNoAllowedClickIsLeft) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<game::Cell, int>> bricks;
+        size_t clicks;
+    };
+    const Case cases[] = {
+        {"no two bricks alike", {{{5, 5}, 1}, {{9, 9}, 2}, {{12, 3}, 3}}, 0},
+        {"a pair and a lone brick", {{{2, 2}, 1}, {{2, 6}, 1}, {{20, 12}, 5}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::Board board;
+        for (const auto& [cell, colour] : c.bricks) board.Put(cell, colour);
+        SeededGame game(board, u"0", Planned());
+        game.Play();
+        EXPECT_EQ(game.board.Clicks().size(), c.clicks);
+        EXPECT_EQ(game.board.Misses(), 0);
+        EXPECT_EQ(game.run.stopped, 1);
+        EXPECT_EQ(game.screen.Count(Kind::MoveWindow), 1);
+    }
+}
+
+TEST(PlannedRun, ClicksThatNeverTakeEndAtTheBudget) {
+    // A drawn page that no click changes: each click is counted, awaited to the bound, found not to
+    // have taken, and planned again.
+    PaintedScreen screen;
+    game::Board board;
+    board.Put({4, 4}, 1);
+    board.Put({4, 8}, 1);
+    game::DrawPage(screen.Pixels(), {TEST_ORIGIN.x, TEST_ORIGIN.y}, board);
+    const game::Point marked = game::MarkedPoint({TEST_ORIGIN.x, TEST_ORIGIN.y});
+    screen.pointer = {marked.x, marked.y};
+    screen.plannedMode = true;
+    screen.intervalText = u"0";
+    screen.readsLive = true;  // nothing on this screen ever changes
+    RunState run = StoppedRun();
+    ProbeSlots slots;
+    HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(run.stopped, 1);
+    EXPECT_EQ(run.eliminatedCount, ELIMINATION_BUDGET);
+    EXPECT_EQ(screen.Count(Kind::Click), ELIMINATION_BUDGET / 2);
+}
+
+}  // namespace

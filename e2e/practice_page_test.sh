@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# The practice page in real browsers, on the X display in $DISPLAY (scripts/with-display.sh
+# 1920x1200 gives one of its own):
+#   e2e/practice_page_test.sh <scenario> <tilvorn_deal> <tilvorn_page_pixels>
+# Scenarios:
+#   cells-<browser>-<ratio>[-zoom-<percent>]   the page as it opens
+#   clicks-<browser>-<ratio>          clicks at cells' centres play by the game's rule
+#   lag-<browser>-<ratio>             with lag=MS the log has a click at once, the screen later
+# <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with.
+# Every scenario first opens the page and checks it as it opens: its deal is game/'s, the screen
+# shows it at the scale asked for, every cell's centre pixel has the exact colour of its brick or
+# shade, the cells span whole pixels evenly, and at a scale of 1 the whole page is the Windows
+# board's pixel for pixel.
+set -euo pipefail
+
+scenario=$1
+deal_tool=$2
+page_pixels=$3
+out=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-page.XXXXXX")
+
+source "$(dirname "$0")/browser.sh"
+
+fail() {
+  echo "FAIL ($scenario): $*" >&2
+  [[ -e "$out/browser.log" ]] && { echo "--- page log"; page_lines | tail -n 20; } >&2
+  exit 1
+}
+
+cleanup() {
+  browser_stop
+  rm -rf "$out"
+}
+trap cleanup EXIT
+
+expect() {
+  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
+}
+
+# The board as game/ has it: the deal of a seed after some clicks ("--click C,R" each).
+game_board() { "$deal_tool" --seed "$@"; }
+
+# The page's own deal, as the 15 rows that tilvorn_deal prints.
+page_deal() { page_lines deal | cut -d' ' -f3-; }
+
+# check_scale <expected>: the scale seen on the screen and the page's own ratio are that scale.
+check_scale() {
+  awk -v seen="$screen_scale" -v want="$1" 'BEGIN { exit !(seen > want - 0.01 && seen < want + 0.01) }' ||
+    fail "the frame's width gives a scale of $screen_scale, not $1"
+  page_lines scale | tail -n1 | awk -v want="$1" '{ exit !($2 > want - 0.001 && $2 < want + 0.001) }' ||
+    fail "the page's device pixel ratio is '$(page_lines scale | tail -n1)', not $1"
+}
+
+# check_cells <name> <board file>: the centre pixel of every cell in screenshot <name> shows the
+# board in the file; prints the helper's verdict.
+check_cells() {
+  "$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$2" <"$out/$1.ppm" >"$out/cells.txt" ||
+    fail "cells differ from the board:$(printf '\n'; head -n 20 "$out/cells.txt")"
+  tail -n1 "$out/cells.txt"
+}
+
+# centre <column> <row>: the screen pixel of a cell's centre, "x y", as game::CellCentre has it.
+centre() {
+  awk -v ox="$origin_x" -v oy="$origin_y" -v s="$scale" -v c="$1" -v r="$2" \
+    'BEGIN { printf "%d %d\n", ox + int((c - 0.5) * 25 * s), oy + int((r - 0.5) * 25 * s) }'
+}
+
+# first_cell <brick|pair|more>: the first cell, row by row, of tilvorn_deal's grid on standard input
+# that holds a brick, or whose click removes two bricks, or more than two; "column row value".
+first_cell() {
+  awk -v want="$1" '{ for (c = 1; c <= NF; ++c) if ((want == "brick" && $c > 0) || (want == "pair" && $c == 2) ||
+                                                   (want == "more" && $c > 2)) { print c, NR, $c; exit } }'
+}
+
+# wait_lines <word> <count> <seconds>: waits until the page has logged that many lines of a kind.
+wait_lines() {
+  local deadline=$((SECONDS + $3))
+  until (($(page_lines "$1" | wc -l) >= $2)); do
+    ((SECONDS < deadline)) || fail "fewer than $2 '$1' lines after $3 s"
+    sleep 0.02
+  done
+}
+
+clicks_sent=0
+
+# click_at <x> <y> <column> <row> <removed>: a left click on the screen, and the page's log of it.
+click_at() {
+  xdotool mousemove "$1" "$2" click 1
+  clicks_sent=$((clicks_sent + 1))
+  wait_lines click "$clicks_sent" 10
+  wait_lines summary "$clicks_sent" 10
+  expect "click $clicks_sent at $1,$2" "$(page_lines click | tail -n1 | cut -d' ' -f3-)" "$3 $4 removed $5"
+}
+
+# The scenario's name: browser, ratio and zoom (percent), and the scale they make.
+name=${scenario#*-}
+browser=${name%%-*}
+name=${name#*-}
+ratio=${name%%-*}
+zoom=100
+[[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
+scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+
+# The board each scenario deals. Both ends of the seed's range, where a port that lost the
+# unsigned arithmetic would differ, and the default of an address without a seed; the others a
+# board of their own, the same on every run.
+case "$scenario" in
+  cells-firefox-1) seed=0 ;;
+  lag-*) seed=4294967295 ;;
+  clicks-chromium-*) seed="" ;;
+  *) seed=$(cksum <<<"$scenario" | cut -d' ' -f1) ;;
+esac
+query=${seed:+seed=$seed}
+[[ "$scenario" == lag-* ]] && lag=3000 && query+="&lag=$lag"
+seed=${seed:-1}
+
+browser_start "$browser" "$ratio" "$query"
+browser_wait_board 60
+echo "$browser at $ratio: board line $browser_startup_ms ms after the start"
+expect "the board line's seed" "$(page_lines board | awk '{ print $NF }')" "$seed"
+game_board "$seed" >"$out/dealt.txt"
+cmp -s "$out/dealt.txt" <(page_deal) || fail "the page dealt$(printf '\n'; diff "$out/dealt.txt" <(page_deal))"
+((zoom == 100)) || browser_zoom minus 1 "$scale"
+locate_board 20
+echo "scale $scale origin $origin_x $origin_y marked $marked_x $marked_y"
+check_scale "$scale"
+check_cells located "$out/dealt.txt"
+if [[ "$scale" == 1 ]]; then
+  "$page_pixels" page "$origin_x" "$origin_y" 1 "$out/dealt.txt" <"$out/located.ppm" >"$out/page.txt" ||
+    fail "the page is not the Windows board's:$(printf '\n'; cat "$out/page.txt")"
+  tail -n1 "$out/page.txt"
+fi
+# Each cell spans one of the two whole numbers of pixels nearest its scaled width. The edges are
+# read off the bricks' 1-px insets, which below a scale of 1 may round away to nothing.
+if awk -v s="$scale" 'BEGIN { exit !(s >= 1) }'; then
+  widths=$("$page_pixels" widths "$origin_x" "$origin_y" <"$out/located.ppm") || fail "cell edges not found: $widths"
+  echo "$widths"
+  awk -v s="$scale" '{ for (i = 2; i <= NF; ++i) if ($i != "heights" && ($i < int(25 * s) || $i > int(25 * s) + 1))
+                         { print "a cell spans " $i " pixels"; exit 1 } }' <<<"$widths" || fail "uneven cells: $widths"
+fi
+
+case "$scenario" in
+  cells-*) ;;
+
+  clicks-*)
+    # A pair, then a click that removes more (three alike, two pairs or four alike), then a miss
+    # on a brick and a click on the red dot, off the grid.
+    read -r pair_c pair_r _ < <(game_board "$seed" --removals | first_cell pair) || fail "no pair on the board"
+    click_at $(centre "$pair_c" "$pair_r") "$pair_c" "$pair_r" 2
+    read -r more_c more_r more < <(game_board "$seed" --click "$pair_c,$pair_r" --removals | first_cell more) ||
+      fail "no click that removes more than a pair"
+    click_at $(centre "$more_c" "$more_r") "$more_c" "$more_r" "$more"
+    read -r brick_c brick_r _ < <(game_board "$seed" | first_cell brick)
+    click_at $(centre "$brick_c" "$brick_r") "$brick_c" "$brick_r" 0
+    click_at "$marked_x" "$marked_y" 0 0 0
+    expect "summaries" "$(page_lines summary | wc -l)" 4
+    expect "the last summary" "$(page_lines summary | tail -n1)" "summary left $((198 - more)) removed $((2 + more)) misses 2"
+    game_board "$seed" --click "$pair_c,$pair_r" --click "$more_c,$more_r" >"$out/expected.txt"
+    screenshot played
+    check_cells played "$out/expected.txt"
+    ;;
+
+  lag-*)
+    read -r pair_c pair_r _ < <(game_board "$seed" --removals | first_cell pair) || fail "no pair on the board"
+    game_board "$seed" --click "$pair_c,$pair_r" >"$out/after.txt"
+    # The log has the click at once; the screen, taken as soon as the log has it, does not yet.
+    sent=$(date +%s%N)
+    xdotool mousemove $(centre "$pair_c" "$pair_r") click 1
+    wait_lines click 1 10
+    screenshot logged
+    shown=$((($(date +%s%N) - sent) / 1000000))
+    ((shown < lag)) || fail "the screenshot came $shown ms after the click, too late to see the lag"
+    check_cells logged "$out/dealt.txt"
+    wait_lines summary 1 10
+    expect "the click" "$(page_lines click | cut -d' ' -f3-)" "$pair_c $pair_r removed 2"
+    expect "the summary" "$(page_lines summary)" "summary left 198 removed 2 misses 0"
+    while screenshot repainted &&
+      ! "$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$out/after.txt" <"$out/repainted.ppm" >/dev/null; do
+      (($(date +%s%N) - sent < (lag + 10000) * 1000000)) || fail "the click was never shown"
+    done
+    repainted=$((($(date +%s%N) - sent) / 1000000))
+    ((repainted >= lag)) || fail "the click was shown after $repainted ms, before the lag of $lag ms"
+    echo "lag $lag ms: logged at once, shown after $repainted ms"
+    ;;
+
+  *)
+    fail "no such scenario"
+    ;;
+esac
+echo "PASS ($scenario)"

@@ -1,0 +1,128 @@
+// What the Linux end-to-end scenarios do as another X client:
+//   x11_desk_tool hold-ctrl-z        grabs Ctrl+Z (no lock lit) on the root window, as another
+//                                    program that uses it would; prints "holding", then "pressed"
+//                                    for each press it gets, until it is ended
+//   x11_desk_tool grabs              for Ctrl+Z and Ctrl+X, in how many combinations of Caps Lock,
+//                                    Num Lock and Scroll Lock (those the keymap has) another client
+//                                    holds them: "Ctrl+Z held in all", "in none" or "in 1 of 4"
+//   x11_desk_tool close <window id>  asks the window to close, as a window manager's close button
+//                                    does (WM_DELETE_WINDOW)
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int lastError = 0;
+
+int NoteError(Display*, XErrorEvent* error) {
+    lastError = error->error_code;
+    return 0;
+}
+
+unsigned int MaskOf(Display* display, KeySym keysym) {
+    XModifierKeymap* map = XGetModifierMapping(display);
+    unsigned int mask = 0;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int k = 0; k < map->max_keypermod; ++k) {
+            const KeyCode code = map->modifiermap[modifier * map->max_keypermod + k];
+            if (code && XkbKeycodeToKeysym(display, code, 0, 0) == keysym) mask = 1u << modifier;
+        }
+    }
+    XFreeModifiermap(map);
+    return mask;
+}
+
+int HoldCtrlZ(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    XGrabKey(display, XKeysymToKeycode(display, XK_z), ControlMask, root, False, GrabModeAsync,
+             GrabModeAsync);
+    XSync(display, False);
+    if (lastError != 0) {
+        std::printf("refused\n");
+        return 1;
+    }
+    std::printf("holding\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == KeyPress) {
+            std::printf("pressed\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
+int Grabs(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const unsigned int locks[] = {LockMask, MaskOf(display, XK_Num_Lock), MaskOf(display, XK_Scroll_Lock)};
+    std::vector<unsigned int> combinations;
+    for (unsigned int i = 0; i < 8; ++i) {
+        unsigned int combined = 0;
+        for (int bit = 0; bit < 3; ++bit) combined |= (i >> bit & 1) ? locks[bit] : 0;
+        // A lock that the keymap lacks has no mask, and its combinations are the others'.
+        if (std::find(combinations.begin(), combinations.end(), combined) == combinations.end()) {
+            combinations.push_back(combined);
+        }
+    }
+    for (const auto& [name, keysym] : {std::pair{"Ctrl+Z", XK_z}, std::pair{"Ctrl+X", XK_x}}) {
+        const int keycode = XKeysymToKeycode(display, keysym);
+        int held = 0;
+        for (unsigned int locksOn : combinations) {
+            lastError = 0;
+            XGrabKey(display, keycode, ControlMask | locksOn, root, False, GrabModeAsync, GrabModeAsync);
+            XSync(display, False);
+            if (lastError != 0) {
+                ++held;
+            } else {
+                XUngrabKey(display, keycode, ControlMask | locksOn, root);
+                XSync(display, False);
+            }
+        }
+        if (held == 0) {
+            std::printf("%s held in none\n", name);
+        } else if (held == static_cast<int>(combinations.size())) {
+            std::printf("%s held in all\n", name);
+        } else {
+            std::printf("%s held in %d of %zu\n", name, held, combinations.size());
+        }
+    }
+    return 0;
+}
+
+int Close(Display* display, const char* windowText) {
+    const Window window = std::strtoul(windowText, nullptr, 0);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return lastError == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    XSetErrorHandler(NoteError);
+    if (argc == 2 && std::strcmp(argv[1], "hold-ctrl-z") == 0) return HoldCtrlZ(display);
+    if (argc == 2 && std::strcmp(argv[1], "grabs") == 0) return Grabs(display);
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(display, argv[2]);
+    std::fprintf(stderr, "usage: x11_desk_tool hold-ctrl-z | grabs | close <window id>\n");
+    return 2;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "screen_types.h"
+
+class QWidget;
+
+// The tool's only window in Qt Widgets: the shared design's eight controls (shell/common), the
+// board picture, and a context menu that holds the planned mode. It stays on top, cannot be
+// resized, and starts centred. Everything here runs on the window thread, under a QApplication.
+
+// Handlers bound to the window's events; a null handler is not called.
+struct MainWindowEvents {
+    void (*created)() = nullptr;  // window and controls exist, window still hidden
+    void (*closing)() = nullptr;  // the user closed the window; the handler may end the process
+};
+
+// The planned mode's item in the window's context menu.
+inline constexpr char16_t PLANNED_MODE_TEXT[] = u"全清模式（规划点击顺序）";
+
+// Creates the main window hidden, its controls at `scale` times their places at 96 DPI and the
+// planned mode chosen or not, raises `created`, then shows the window centred on the screen.
+void LoadMainWindow(const MainWindowEvents& events, double scale, bool planned);
+
+// Null while no main window exists.
+QWidget* MainWindowWidget();
+
+std::u16string IntervalBoxText();  // current text of 编辑框1, possibly empty
+bool PlannedModeChosen();
+
+// Moves the window so that its outer left edge is at x and keeps its top, raised above the other
+// windows; returns once the X server has been asked (one round trip on Qt's connection).
+void MoveMainWindowLeft(int32_t x);
+
+// The window's outer rectangle on the screen, its frame included.
+ScreenRect MainWindowFrame();
+
+// Lets Qt handle every event that is waiting, without waiting for more: the window's own, a close
+// among them.
+void HandlePendingWindowEvents();

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+
+#include "screen_services.h"
+#include "x11_hotkeys.h"
+#include "x11_screen_reader.h"
+
+// The program's ScreenServices on X11: the root window's pixels, the pointer and XTest's clicks on
+// the program's own X connection, whose hotkey events it also handles; Qt's event queue; and the
+// main window's interval box, planned mode and place. Every call on the window thread.
+class X11ScreenServices final : public ScreenServices {
+public:
+    // Hotkey presses from the connection go to `hotkeyHandler`, nested in the call that handles
+    // them: HandleHotkeyEvents, or a run's PumpPendingMessages.
+    X11ScreenServices(Display* display, X11Hotkeys& hotkeys, void (*hotkeyHandler)(int32_t identifier));
+
+    // What a Look or a read of the pointer cost: each is one round trip to the X server.
+    struct Counts {
+        X11ScreenReader::Counts reads;
+        int64_t pointerReads = 0;
+        int64_t otherRoundTrips = 0;  // a window move's, the display scale's
+
+        int64_t RoundTrips() const {
+            return reads.looks + reads.singleReads + pointerReads + otherRoundTrips;
+        }
+    };
+    Counts Counted() const;
+
+    // Hands every hotkey press that has come in on the connection to the handler, until none is left.
+    void HandleHotkeyEvents();
+
+    void AcquireScreen() override;
+    void ReleaseScreen() override;
+    Colour ReadPixel(int32_t x, int32_t y) override { return reader_.Read(x, y); }
+    int32_t ReadCursorX() override { return ReadPointer().x; }
+    int32_t ReadCursorY() override { return ReadPointer().y; }
+    void ClickAt(int32_t x, int32_t y) override;
+    void PauseMs(int32_t ms) override;
+    void PumpPendingMessages() override;
+    std::u16string ReadIntervalText() override;
+    void SetMainWindowLeft(int32_t x) override;
+    // The screen may have changed since an earlier run's last look.
+    void BeginRun() override { reader_.DropFrame(); }
+    bool ReadPlannedMode() override;
+    double DisplayScaleAt(ScreenPoint point) override;
+    ScreenRect MainWindowRect() override;
+    void Look(ScreenRect region) override { reader_.Look(region); }
+    int64_t NowMs() override;
+
+private:
+    ScreenPoint ReadPointer();
+
+    Display* display_;
+    X11Hotkeys& hotkeys_;
+    void (*hotkeyHandler_)(int32_t);
+    X11ScreenReader reader_;
+    Counts counts_;
+};
+
+// The display scale that the X server states (display_scale.h), read afresh: one round trip.
+double ServerDisplayScale(Display* display);
+
+// What ReadCursorX and ReadCursorY give when the pointer is on another screen of the display: a
+// coordinate no screen covers, so a start finds no board there and ends without clicking.
+inline constexpr int32_t POINTER_UNKNOWN = INT32_MIN;
