@@ -12,13 +12,13 @@
 #include "screen_functions.h"
 
 // The figure the automatic mode weighs a capture by, READS_REPLACED_BY_A_CAPTURE, from
-// scripts/bench-play.sh on seed 7: up to the last click the sweep makes about 30,000 reads and
-// checks, which pixel by pixel are as many GetPixel calls, and in frames about 100 looks at 50 ms
-// and 170 at 0 ms, each one capture: a capture stands in for about 300 and 180 GetPixel calls (on
-// a board that shows its clicks 40 ms late, at 0 ms, 95; after the last click, more). 200 keeps to
-// the fast end. Measured there under Wine, a capture of the board region cost 9-33 ms and a
-// GetPixel 50-190 us, so a capture was worth 75-250 GetPixel calls and either way could win; on a
-// composited Windows display both cost about a frame, and frames win by far.
+// scripts/bench-play.sh on seed 7. Up to the last click the sweep makes about 30,000 reads and
+// checks, each a GetPixel call when read pixel by pixel, and in frames about 100 looks at 50 ms and
+// 170 at 0 ms, each one capture: a capture stands in for about 300 and 180 GetPixel calls. The
+// sweep then goes on over the finished board until Ctrl+X, with some 9,000 reads a look, so over a
+// whole run a capture stands in for more; 250 lies between. Measured there under Wine, a capture of
+// the board region cost 7-33 ms and a GetPixel 50-190 us on its own (more during play), so a capture
+// was worth 75-250 GetPixel calls; on a composited Windows display both cost about a frame.
 namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");

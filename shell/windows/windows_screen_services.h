@@ -28,7 +28,7 @@ ScreenReadRecord WindowsScreenReadRecord();
 
 // The GetPixel calls that one capture stands in for, by which the automatic mode weighs a capture
 // against reads pixel by pixel; see windows_screen_services.cpp for where the figure comes from.
-inline constexpr int32_t READS_REPLACED_BY_A_CAPTURE = 200;
+inline constexpr int32_t READS_REPLACED_BY_A_CAPTURE = 250;
 
 // How many GetPixel calls the automatic mode times at the first look of a run.
 inline constexpr int32_t TIMED_READS = 8;
