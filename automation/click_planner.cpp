@@ -4,12 +4,6 @@
 
 namespace {
 
-struct Step {
-    int32_t dColumn;
-    int32_t dRow;
-};
-constexpr std::array<Step, 4> DIRECTIONS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-
 // How strongly each try prefers a click that removes four, by the try's number. Always taking a
 // four where there is one gives the fewest clicks and still clears 98 % of deals in ten tries; every
 // fourth try takes any allowed click more often, for boards that need another order.

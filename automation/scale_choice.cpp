@@ -45,16 +45,18 @@ std::vector<double> ScaleCandidates(double displayScale) {
     std::stable_sort(steps.begin(), steps.end(), [](double a, double b) {
         return std::abs(a - 1.0) < std::abs(b - 1.0);
     });
-    const double display = SaneDisplayScale(displayScale);
     std::vector<double> candidates;
-    for (double step : steps) {
+    const auto add = [&](double scale) {
         // Chromium's 66⅔ % and Firefox's 67 % lie half a percent apart: a board drawn at either
-        // reads every cell at the other's sample points, so only the nearer to 100 % is tried.
-        const double scale = display * step;
+        // reads every cell at the other's sample points, so only the one tried first is kept.
         const bool tried = std::any_of(candidates.begin(), candidates.end(),
                                        [&](double earlier) { return std::abs(scale / earlier - 1.0) < 0.01; });
         if (!tried) candidates.push_back(scale);
-    }
+    };
+    for (double step : steps) add(SaneDisplayScale(displayScale) * step);
+    // Then the zoom steps alone, for a browser that does not follow the scale the display reports
+    // (an X server whose DPI comes from a monitor's size, say).
+    for (double step : steps) add(step);
     return candidates;
 }
 

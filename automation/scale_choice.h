@@ -15,7 +15,8 @@
 extern const std::vector<double> BROWSER_ZOOM_STEPS;
 
 // The scales to try for a board on a display of `displayScale`: the display scale itself first,
-// then the display scale times every other zoom step, by nearness of the step to 100 %.
+// then the display scale times every other zoom step, by nearness of the step to 100 %; then the
+// zoom steps on their own, in the same order, where they differ from those.
 std::vector<double> ScaleCandidates(double displayScale);
 
 // What the board's 345 sample points show at one scale, leaving out those that a window hides or

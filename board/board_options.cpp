@@ -13,6 +13,14 @@ bool ParseInt(const std::wstring& text, long long low, long long high, long long
     return errno == 0 && *end == L'\0' && value >= low && value <= high;
 }
 
+bool ParseScale(const std::wstring& text, double& value) {
+    if (text.empty()) return false;
+    wchar_t* end = nullptr;
+    errno = 0;
+    value = std::wcstod(text.c_str(), &end);
+    return errno == 0 && *end == L'\0' && value >= 0.25 && value <= 8;
+}
+
 bool ParsePoint(const std::wstring& text, game::Point& point) {
     const size_t comma = text.find(L',');
     long long x = 0;
@@ -35,11 +43,14 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
         const std::wstring& name = arguments[i];
         const std::wstring& value = arguments[i + 1];
         long long seed = 0;
+        double scale = 0;
         long long lag = 0;
         if (name == L"--at" && ParsePoint(value, options.pageAt)) {
             placed = true;
         } else if (name == L"--seed" && ParseInt(value, 0, UINT32_MAX, seed)) {
             options.seed = static_cast<uint32_t>(seed);
+        } else if (name == L"--scale" && ParseScale(value, scale)) {
+            options.scale = scale;
         } else if (name == L"--log" && !value.empty()) {
             options.logPath = value;
         } else if (name == L"--lag" && ParseInt(value, 0, 60000, lag)) {

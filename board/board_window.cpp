@@ -9,13 +9,13 @@ constexpr wchar_t BOARD_TITLE[] = L"Tilvorn practice board";
 constexpr DWORD BOARD_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // The page of a board at (0, 0) starts up and left of it; the client area starts at the page.
-game::Point ClientOrigin() {
-    const game::Rect page = game::PageBounds({0, 0});
+game::Point ClientOrigin(double scale) {
+    const game::Rect page = game::PageBounds({0, 0}, scale);
     return {-page.left, -page.top};
 }
 
-game::Rect PageSize() {
-    return game::PageBounds({0, 0});
+game::Rect PageSize(double scale) {
+    return game::PageBounds({0, 0}, scale);
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ BoardWindow::BoardWindow(const BoardOptions& options, ClickLog& log)
     : options_(options),
       log_(log),
       board_(game::Board::Deal(options.seed)),
-      clientOrigin_(ClientOrigin()),
-      canvas_(PageSize().width, PageSize().height, game::PAGE_WHITE) {
-    game::DrawPage(canvas_, clientOrigin_, board_);
+      clientOrigin_(ClientOrigin(options.scale)),
+      canvas_(PageSize(options.scale).width, PageSize(options.scale).height, game::PAGE_WHITE) {
+    game::DrawPage(canvas_, clientOrigin_, board_, options_.scale);
     CopyCanvasToDib();
 }
 
@@ -35,7 +35,7 @@ game::Point BoardWindow::Origin() const {
 }
 
 game::Point BoardWindow::MarkedPoint() const {
-    return game::MarkedPoint(Origin());
+    return game::MarkedPoint(Origin(), options_.scale);
 }
 
 bool BoardWindow::Create(HINSTANCE instance) {
@@ -99,7 +99,7 @@ LRESULT BoardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void BoardWindow::OnLeftButtonDown(game::Point client) {
-    const game::Cell cell = game::CellAt(clientOrigin_, client);
+    const game::Cell cell = game::CellAt(clientOrigin_, client, options_.scale);
     const std::vector<game::Cell> emptied = board_.Click(cell);
     if (emptied.empty()) ++misses_;
     removed_ += static_cast<int>(emptied.size());
@@ -114,7 +114,9 @@ void BoardWindow::OnLeftButtonDown(game::Point client) {
 
 // The tool reads the screen again soon after its click, so the board repaints before anything else.
 void BoardWindow::ShowEmptied(const std::vector<game::Cell>& cells) {
-    for (const game::Cell& brick : cells) game::DrawCell(canvas_, clientOrigin_, board_, brick);
+    for (const game::Cell& brick : cells) {
+        game::DrawCell(canvas_, clientOrigin_, board_, brick, options_.scale);
+    }
     if (!cells.empty()) {
         CopyCanvasToDib();
         InvalidateRect(window_, nullptr, FALSE);

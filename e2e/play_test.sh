@@ -2,8 +2,11 @@
 # End-to-end play under Wine: Tilvorn.exe against the practice board, compared with what the
 # automation core does on the same seeded board with the live-board double.
 #   play_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe>
-# Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs and
-# screenshots in play-test-output/<scenario>. Ends only the processes it started, by pid.
+#   play_test.sh plays-at-scale <the same four> <page scale> <display scale>
+# Runs inside scripts/with-wine-display.sh, on a 1024 x 768 display at 96 DPI but for
+# plays-at-scale, which needs a display of that scale (e2e/scaled_test.sh makes one). Leaves its
+# logs and screenshots in play-test-output/<scenario>[-<page scale>-on-<display scale>]. Ends only
+# the processes it started, by pid.
 set -euo pipefail
 
 scenario=$1
@@ -11,8 +14,10 @@ tilvorn=$2
 desk_tool=$3
 board_exe=$4
 core_player=$5
+page_scale=${6:-1}
+display_scale=${7:-1}
 
-out="$PWD/play-test-output/$scenario"
+out="$PWD/play-test-output/$scenario${6:+-$6-on-$display_scale}"
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/session.sh"
@@ -22,9 +27,10 @@ source "$(dirname "$0")/session.sh"
 PAGE_X=-8
 PAGE_Y=40
 
-# predict <seed>: the core's clicks on the same board, "<column> <row> <removed>" per line.
+# predict <seed> [core options...]: the core's clicks on the same board, "<column> <row> <removed>"
+# per line.
 predict() {
-  wine "$core_player" --seed "$1" --interval 0 --clicks </dev/null 2>/dev/null | tr -d '\r' |
+  wine "$core_player" --seed "$1" "${@:2}" --interval 0 --clicks </dev/null 2>/dev/null | tr -d '\r' |
     awk '$1 == "click" { print $2, $3, $5 }' >"$out/predicted.txt"
   [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
 }
@@ -46,7 +52,7 @@ case "$scenario" in
     read -r left _ _ _ < <(desk rect Tilvorn)
     expect "Tilvorn's left edge during the run" "$left" $((origin_x + 625))
 
-    settled=$(settled_clicks 3 300) || exit 1
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
     board_clicks >"$out/clicks.txt"
     import -window root "$out/played.png"
     if ! diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff"; then
@@ -91,6 +97,40 @@ case "$scenario" in
       fail "the core clicks column $column again next, so the stop's column boundary is not shown"
     echo "stopped after $settled clicks, the last $((settled - 10)) in column $column"
     close_tilvorn
+    ;;
+
+  plays-at-scale)
+    # The page as a browser draws it at the display scale times its zoom, on a display of that
+    # display scale: Tilvorn finds the board at the page's scale, moves its window beside it and
+    # clicks what the core clicks at that scale. Seed 7 leaves bricks that no move removes.
+    predict 7 --scale "$page_scale" --display-scale "$display_scale"
+    start_board 7 "$PAGE_X" "$PAGE_Y" --scale "$page_scale"
+    start_tilvorn
+    # The display is at that scale: Tilvorn's window is 371 x 242 pixels times it, within a pixel.
+    read -r left top right bottom < <(desk rect Tilvorn)
+    awk -v w=$((right - left)) -v h=$((bottom - top)) -v s="$display_scale" \
+      'BEGIN { d = w - 371 * s; e = h - 242 * s; exit !(d * d <= 1 && e * e <= 1) }' ||
+      fail "Tilvorn's window is $((right - left)) x $((bottom - top)) on a display of scale $display_scale"
+    sleep 0.5  # the first paint
+    import -window "$tilvorn_x_window" "$out/main-window.png"
+    start_run 0
+    wait_clicks 1 30
+    read -r left _ _ _ < <(desk rect Tilvorn)
+    # Truncated toward zero, as awk's int() does.
+    expect "Tilvorn's left edge during the run" "$left" \
+      "$(awk -v x="$origin_x" -v s="$page_scale" 'BEGIN { print int(x + 625 * s) }')"
+
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
+    board_clicks >"$out/clicks.txt"
+    import -window root "$out/played.png"
+    if ! diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff"; then
+      fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
+    fi
+    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+    echo "page scale $page_scale on display scale $display_scale: $settled clicks as predicted, window at $left"
+    close_tilvorn
+    desk close "Tilvorn practice board"
+    wait_exit "$board_pid" 20
     ;;
 
   *)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reliability under Wine: a long sweep over a board with no move left, and a board that vanishes
 # in the middle of a run.
-#   reliability_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> [<soak seconds>]
+#   reliability_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe>
+#                       [<soak seconds>]
 # Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs in
 # reliability-test-output/<scenario>. Ends only the processes it started, by pid.
 set -euo pipefail
@@ -10,7 +11,8 @@ scenario=$1
 tilvorn=$2
 desk_tool=$3
 board_exe=$4
-soak_seconds=${5:-60}
+core_player=$5
+soak_seconds=${6:-60}
 
 out="$PWD/reliability-test-output/$scenario"
 rm -rf "$out"
@@ -30,10 +32,14 @@ case "$scenario" in
     # nothing; then a run at 0 ms passes over the finished board again and again, while the window
     # is repainted inside its pumps. (At 0 ms from the start some clicks would miss, and their counts
     # could end the run at the budget before the board is finished.)
+    predicted=$(wine "$core_player" --seed 7 --interval 50 </dev/null 2>/dev/null | tr -d '\r' |
+      awk '{ for (i = 1; i < NF; ++i) if ($(i + 1) == "clicks,") print $i }')
+    [[ -n "$predicted" ]] || fail "the core player predicted nothing"
     start_board 7 "$PAGE_X" "$PAGE_Y"
     start_tilvorn
     start_run 50
-    settled=$(settled_clicks 3 120) || exit 1
+    settled=$(settle_at "$predicted") || exit 1
+    expect "clicks of the game at 50 ms" "$settled" "$predicted"
     press "$board_x_window" ctrl+x
     start_run 0
     sleep 5  # past the first passes, whatever they allocate once

@@ -48,7 +48,7 @@ start_tilvorn() {
 # start_board <seed> <page x> <page y> [board options...]: the practice board, logging to
 # $out/board.log; sets origin_x, origin_y, marked_x, marked_y and board_x_window.
 start_board() {
-  start board "$board_exe" --at "$2,$3" --seed "$1" --log "$(winepath -w "$out/board.log")" "${@:4}"
+  start board "$board_exe" --at "$2,$3" --seed "$1" "${@:4}" --log "$(winepath -w "$out/board.log")"
   wait_for "$out/board.log" '^board ' 30
   read -r _ _ _ _ origin_x origin_y _ marked_x marked_y _ < <(head -n1 "$out/board.log")
   read -r _ board_x_window < <(desk wait-window "Tilvorn practice board" 10) || fail "the board was not shown"

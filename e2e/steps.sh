@@ -53,3 +53,24 @@ settled_clicks() {
     sleep 0.1
   done
 }
+
+# settle_at <count>: waits until the board has seen <count> clicks and then 4 s (a pass or more)
+# without another, or until it has had none for 15 s, which is several passes; prints the count.
+# On a busy machine the last clicks of a game can come a pass and more apart, over 3 s, so a
+# quiet time alone would end the wait early.
+settle_at() {
+  local count last=-1 quiet_since=$SECONDS deadline=$((SECONDS + 150))
+  while :; do
+    count=$(clicks)
+    if ((count != last)); then
+      last=$count
+      quiet_since=$SECONDS
+    fi
+    if ((count >= $1 && SECONDS - quiet_since >= 4 || SECONDS - quiet_since >= 15)); then
+      echo "$count"
+      return
+    fi
+    ((SECONDS < deadline)) || fail "the clicks did not settle within 150 s"
+    sleep 0.1
+  done
+}

@@ -38,20 +38,6 @@ predict() {
   [[ -s "$out/$file" ]] || fail "the core player predicted no click"
 }
 
-# play_out <predicted file>: waits until the board has seen as many clicks as predicted, or none
-# for 20 s, and then for 3 s without one; sets settled to the count. A loaded machine may take
-# seconds over a pass without a click, so the prediction says when the clicks are over.
-play_out() {
-  local want count last=-1 since=$SECONDS
-  want=$(wc -l <"$out/$1")
-  while count=$(clicks) && ((count < want)); do
-    ((count == last)) || { last=$count; since=$SECONDS; }
-    ((SECONDS - since < 20)) || break
-    sleep 0.05
-  done
-  settled=$(settled_clicks 3 60) || exit 1
-}
-
 same_clicks() {
   diff -u "$out/$1" "$out/$2" >"$out/clicks.diff" ||
     fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
@@ -78,7 +64,7 @@ case "$scenario" in
     start_tilvorn "--reads=$reads"
     started=$SECONDS
     start_run "$interval"
-    play_out predicted.txt
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
     board_clicks >"$out/clicks.txt"
     import -window root "$out/played.png"
     same_clicks predicted.txt clicks.txt
@@ -115,7 +101,7 @@ case "$scenario" in
     start_board 7 "$PAGE_X" "$PAGE_Y"
     start_tilvorn --plan
     start_run 50
-    play_out predicted.txt
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
     board_clicks >"$out/clicks.txt"
     import -window root "$out/planned.png"
     same_clicks predicted.txt clicks.txt

@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Shows build/windows/Tilvorn.exe on a 1024 x 768 virtual screen and saves a picture of its main
-# window, frame included, as a user would see it:
-#   scripts/screenshot-main-window.sh [output.png]    (default: build/screenshots/main-window.png)
+# Shows build/windows/Tilvorn.exe on a virtual screen of 1024 x 768 pixels at 96 DPI and saves a
+# picture of its main window, frame included, as a user would see it:
+#   scripts/screenshot-main-window.sh [--dpi N] [output.png]    (default: build/screenshots/main-window.png)
+# With --dpi the screen has N dots per inch, and its size grows with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dpi=96
+dpi_option=()
+if [[ "${1:-}" == --dpi ]]; then
+  dpi=${2:?"--dpi needs a number"}
+  dpi_option=(--dpi "$dpi")
+  shift 2
+fi
 output=${1:-build/screenshots/main-window.png}
 mkdir -p "$(dirname "$output")"
+screen="$((1024 * dpi / 96))x$((768 * dpi / 96))"
 
 # The program is left running; the harness ends it with the rest of its Wine prefix.
-exec scripts/with-wine-display.sh 1024x768 -- bash -c '
+exec scripts/with-wine-display.sh "${dpi_option[@]}" "$screen" -- bash -c '
   wine build/windows/Tilvorn.exe </dev/null >/dev/null 2>&1 &
   window=""
   for _ in $(seq 100); do

@@ -4,24 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board_model.h"
 #include "reference_colours.h"
 
 namespace {
 
-constexpr int32_t COLUMNS = 23;
-constexpr int32_t ROWS = 15;
-constexpr int32_t PITCH = 25;
-constexpr int32_t FIRST_CENTRE = 12;
-constexpr int32_t WINDOW_GAP = 625;
-constexpr int32_t BUDGET = 214;
-
-int32_t Centre(int32_t origin, int32_t index) {
-    return static_cast<int32_t>(int64_t{origin} + FIRST_CENTRE + int64_t{PITCH} * (index - 1));
-}
+using board_reference::BUDGET;
+using board_reference::COLUMNS;
+using board_reference::ROWS;
 
 struct Direction {
-    int32_t dx;
-    int32_t dy;
+    int32_t dColumn;
+    int32_t dRow;
 };
 constexpr std::array<Direction, 4> DIRECTIONS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
 
@@ -58,54 +52,99 @@ int32_t BricksRemoved(std::array<int32_t, 4> slots) {
     return 0;                                        // three alike, or no two alike
 }
 
+// The bricks a click removes: those met whose colour another probe met too.
+std::vector<AwaitRules::Point> RemovedBricks(const std::array<int32_t, 4>& slots,
+                                             const std::array<ScreenPoint, 4>& metAt) {
+    std::vector<AwaitRules::Point> bricks;
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (std::count(slots.begin(), slots.end(), slots[slot]) >= 2)
+            bricks.push_back({metAt[slot], slots[slot]});
+    }
+    return bricks;
+}
+
 const char* StepName(int step) {
     static const char* const names[] = {
-        "interval text", "cursor x",    "cursor y",    "scan read",  "scan pump",  "scan test", "window move",
-        "pass top",      "column top",  "cell centre", "probe read", "probe pump", "click",     "pause",
-        "cell pump",     "column pump", "pass pump",   "return",     "returned",   "no call",
+        "start reads", "cursor x",      "cursor y",       "begin run",        "scan read",   "scan pump",
+        "scan test",   "scale queries", "candidate look", "candidate checks", "window move", "uncovering",
+        "pass top",    "pass look",     "column top",     "cell centre",      "probe read",  "probe pump",
+        "click",       "pause",         "confirming",     "cell pump",        "column pump", "pass pump",
+        "planned run", "return",        "returned",       "no call",
     };
     return names[step];
 }
 
-const char* CallName(ExpectedCalls::Call call) {
-    static const char* const names[] = {"interval text", "cursor x", "cursor y",    "read",  "pump",
-                                        "click",         "pause",    "window move", "return"};
-    return names[static_cast<int>(call)];
-}
-
 void Print(const char* name, const RunState& run) {
-    std::fprintf(stderr, "%s: stopped %d, interval %d, counter %d, anchor (%d, %d), origin (%d, %d)\n", name,
-                 run.stopped, run.intervalMs, run.eliminatedCount, run.anchor.x, run.anchor.y, run.origin.x,
-                 run.origin.y);
+    std::fprintf(stderr,
+                 "%s: stopped %d, interval %d, counter %d, anchor (%d, %d), origin (%d, %d), scale %.17g, "
+                 "planned %d\n",
+                 name, run.stopped, run.intervalMs, run.eliminatedCount, run.anchor.x, run.anchor.y,
+                 run.origin.x, run.origin.y, run.scale, run.planned ? 1 : 0);
 }
 
 bool SameRecord(const RunState& a, const RunState& b) {
     return a.stopped == b.stopped && a.intervalMs == b.intervalMs && a.eliminatedCount == b.eliminatedCount &&
-           a.anchor == b.anchor && a.origin == b.origin;
+           a.anchor == b.anchor && a.origin == b.origin && a.scale == b.scale && a.planned == b.planned;
 }
 
 }  // namespace
 
-ExpectedCalls::ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState& live, int32_t interval)
+const char* CallName(Call call) {
+    static const char* const names[] = {
+        "interval text", "planned mode",  "cursor x",    "cursor y",    "begin run", "read",
+        "check",         "look",          "pump",        "click",       "pause",     "wait",
+        "clock",         "display scale", "window rect", "window move", "return",
+    };
+    return names[static_cast<int>(call)];
+}
+
+int32_t ExpectedCalls::Axis::At(int32_t index) const {
+    return SamplePointCoordinate(origin, index, scale);
+}
+
+ExpectedCalls::ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState& live, int32_t interval,
+                             const ScreenReference& screen, int64_t number)
     : hotkey_(hotkey),
       seen_(seen),
       live_(live),
       interval_(interval),
-      step_(hotkey == Hotkey::Start ? Step::IntervalText : Step::Nothing) {}
+      screen_(screen),
+      begunAt_(number),
+      step_(hotkey == Hotkey::Start ? Step::StartReads : Step::Nothing) {}
 
-void ExpectedCalls::Check(Call call, ScreenPoint at, int32_t value) {
-    Resolve();
-    CheckCall(call, at);
-    Advance(at, value);
+void ExpectedCalls::Check(const ObservedCall& call) {
+    call_ = call;
+    if (step_ == Step::Confirming || step_ == Step::Uncovering) {
+        bool taken = false;
+        if (const char* broken = awaiting_.Take(call, taken)) Fail(broken);
+        if (taken) {
+            CheckRecord(seen_);
+            return;
+        }
+        step_ = step_ == Step::Confirming ? Step::CellPump
+                : plannedAfterMove_       ? Step::Planned
+                                          : Step::PassTop;
+    }
+    if (step_ == Step::Planned) {
+        RunState expected;
+        if (const char* broken = plannedRun_->Take(call, expected)) Fail(broken);
+        CheckRecord(expected);
+        if (call.call == Call::Return) step_ = Step::Returned;
+        return;
+    }
+    Resolve(call);
+    CheckCall(call);
+    Advance(call);
 }
 
 // Takes the decisions the automation makes between two calls, from the record as it saw it then.
-void ExpectedCalls::Resolve() {
+// Where a stretch of calls may end at any call (a candidate's checks), the call itself ends it.
+void ExpectedCalls::Resolve(const ObservedCall& call) {
     for (;;) {
         switch (step_) {
             case Step::ScanTest:
                 if (scanColour_ == reference::LIGHT) {
-                    step_ = scanningRow_ ? Step::ScanRead : Step::MoveWindow;
+                    step_ = scanningRow_ ? Step::ScanRead : Step::ScaleQueries;
                     firstScanRead_ = scanningRow_;
                     scanningRow_ = false;
                 } else if (scanColour_ == reference::OFF_SCREEN) {
@@ -116,14 +155,19 @@ void ExpectedCalls::Resolve() {
                     step_ = Step::ScanRead;
                 }
                 return;
-            case Step::PassTop:
-                if (seen_.stopped != 0) {
-                    step_ = Step::Return;
-                    return;
-                }
-                column_ = 1;
-                step_ = Step::ColumnTop;
+            case Step::ScaleQueries:
+                if (call.call != Call::Look) return;
+                if (!displayAsked_)
+                    Fail("the scale choice asks the display scale at the anchor before it looks");
+                step_ = Step::CandidateLook;
+                return;
+            case Step::CandidateChecks:
+                if (call.call == Call::Check) return;
+                EndCandidate();
                 continue;
+            case Step::PassTop:
+                step_ = seen_.stopped != 0 ? Step::Return : Step::PassLook;
+                return;
             case Step::ColumnTop:
                 budgetReached_ = seen_.eliminatedCount >= BUDGET;
                 if (budgetReached_ || seen_.stopped == 1) {
@@ -131,7 +175,8 @@ void ExpectedCalls::Resolve() {
                     step_ = Step::PassPump;
                     return;
                 }
-                centre_.x = Centre(seen_.origin.x, column_);
+                across_ = {seen_.origin.x, seen_.scale};
+                cell_.x = across_.At(column_);
                 row_ = 1;
                 step_ = Step::CellCentre;
                 return;
@@ -154,25 +199,53 @@ void ExpectedCalls::Resolve() {
     }
 }
 
-ScreenPoint ExpectedCalls::ProbePoint() const {
-    const Direction d = DIRECTIONS[probe_];
-    const int32_t distance = PITCH * (probeSteps_ + 1);
-    return {centre_.x + d.dx * distance, centre_.y + d.dy * distance};
+// A candidate's checks are over: every point the window leaves visible must have been checked, and
+// the first candidate that verifies is the scale.
+void ExpectedCalls::EndCandidate() {
+    for (int32_t row = 1; row <= ROWS; ++row) {
+        for (int32_t column = 1; column <= COLUMNS; ++column) {
+            const board_reference::Cell cell{column, row};
+            if (!candidateChecked_[cell.Index()] && !hidden_.Contains(candidatePlacement_->At(cell))) {
+                Fail("the scale choice checks every sample point that the main window does not hide");
+            }
+        }
+    }
+    if (candidateVerifies_) {
+        step_ = Step::MoveWindow;
+    } else if (++candidate_ < candidates_.size()) {
+        step_ = Step::CandidateLook;
+    } else {
+        noBoard_ = true;
+        step_ = Step::Return;
+    }
 }
 
-void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
+ScreenPoint ExpectedCalls::ProbePoint() const {
+    const Direction d = DIRECTIONS[probe_];
+    const int32_t steps = probeSteps_ + 1;
+    if (d.dColumn == 0) return {cell_.x, down_.At(row_ + d.dRow * steps)};
+    return {across_.At(column_ + d.dColumn * steps), cell_.y};
+}
+
+void ExpectedCalls::CheckCall(const ObservedCall& call) {
     Call expected = Call::Pump;
+    std::optional<Call> alternative;  // a second call the step allows, when it allows two
     bool atPoint = false;
     ScreenPoint point;
+    std::optional<ScreenRect> region;
     switch (step_) {
-        case Step::IntervalText:
-            expected = Call::IntervalText;
+        case Step::StartReads:
+            expected = !intervalRead_ ? Call::IntervalText : Call::PlannedMode;
+            if (!planned_) alternative = Call::PlannedMode;
             break;
         case Step::CursorX:
             expected = Call::CursorX;
             break;
         case Step::CursorY:
             expected = Call::CursorY;
+            break;
+        case Step::BeginRun:
+            expected = Call::BeginRun;
             break;
         case Step::ScanRead:
             expected = Call::Read;
@@ -181,13 +254,36 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
                                  : ScreenPoint{seen_.anchor.x, seen_.origin.y + (firstScanRead_ ? 0 : 1)};
             if (firstScanRead_ && scanningRow_) point = cursor_;
             break;
+        case Step::ScaleQueries:
+            expected = !displayAsked_ ? Call::DisplayScale : !windowAsked_ ? Call::WindowRect : Call::Look;
+            if (!windowAsked_) alternative = Call::WindowRect;
+            if (call.call == Call::DisplayScale && !displayAsked_ && !(call.at == seen_.anchor)) {
+                Fail("the display scale is asked at the anchor");
+            }
+            break;
+        case Step::CandidateLook:
+            expected = Call::Look;
+            region = board_reference::Placement(seen_.origin, candidates_[candidate_]).Region();
+            break;
+        case Step::CandidateChecks: {
+            expected = Call::Check;
+            const std::optional<board_reference::Cell> cell = candidatePlacement_->CellOf(call.at);
+            if (!cell || candidateChecked_[cell->Index()]) {
+                Fail("the scale choice checks each sample point of the candidate once");
+            }
+            break;
+        }
         case Step::MoveWindow:
             expected = Call::MoveWindow;
+            break;
+        case Step::PassLook:
+            expected = Call::Look;
+            region = BoardRegion(seen_.origin, seen_.scale);
             break;
         case Step::CellCentre:
             expected = Call::Read;
             atPoint = true;
-            point = {centre_.x, Centre(seen_.origin.y, row_)};
+            point = {cell_.x, Axis{seen_.origin.y, seen_.scale}.At(row_)};
             break;
         case Step::ProbeRead:
             expected = Call::Read;
@@ -197,7 +293,7 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
         case Step::Click:
             expected = Call::Click;
             atPoint = true;
-            point = centre_;
+            point = cell_;
             break;
         case Step::Pause:
             expected = Call::Pause;
@@ -211,32 +307,71 @@ void ExpectedCalls::CheckCall(Call call, ScreenPoint at) {
         default:
             break;  // the pumps
     }
-    if (call == expected && (!atPoint || at == point)) return;
+    const bool callMatches = call.call == expected || (alternative && call.call == *alternative);
+    if (callMatches && (!atPoint || call.at == point) && (!region || call.region == *region)) return;
 
     std::fprintf(stderr, "expected %s", CallName(expected));
+    if (alternative && *alternative != expected) std::fprintf(stderr, " or %s", CallName(*alternative));
     if (atPoint) std::fprintf(stderr, " at (%d, %d)", point.x, point.y);
-    std::fprintf(stderr, ", got %s at (%d, %d)\n", CallName(call), at.x, at.y);
+    if (region)
+        std::fprintf(stderr, " of (%d, %d) %d x %d", region->left, region->top, region->width,
+                     region->height);
+    std::fprintf(stderr, "\n");
+    const bool choosingScale =
+        step_ == Step::ScaleQueries || step_ == Step::CandidateLook || step_ == Step::CandidateChecks;
     if (step_ == Step::Nothing) Fail("a stop, or a start during a run, makes no call");
-    if (step_ == Step::PassPump && stoppedAtColumnTop_ && call == Call::Read)
+    if (choosingScale && (call.call == Call::Read || call.call == Call::Pump)) {
+        Fail("the scale choice only looks and checks, and lets no message through");
+    }
+    if (region && call.call == Call::Look) Fail("a look takes the board's region at the scale");
+    if (step_ == Step::PassPump && stoppedAtColumnTop_ && call.call == Call::Read)
         Fail("after a stop or at the budget no column is started");
     if (step_ == Step::Click) Fail("the decision table asks for a click here");
-    if (call == Call::Click) Fail("a click only where the decision table allows, at the cell's centre");
-    if (call == Call::Return)
-        Fail("a run returns only at the top of a pass once stopped, or without a board");
-    if (call == Call::MoveWindow) Fail("the window moves once, after the origin is found");
-    if (call == Call::Pump || expected == Call::Pump)
+    if (step_ == Step::Pause) Fail("the pause of the interval follows each click");
+    if (call.call == Call::Click)
+        Fail("a click only where the decision table allows, at the cell's sample point");
+    if (call.call == Call::Return)
+        Fail("a run returns only at the top of a pass once stopped, or without a board at any scale");
+    if (call.call == Call::MoveWindow) Fail("the window moves once, after a scale has verified");
+    if (call.call == Call::Look || call.call == Call::Check || call.call == Call::Wait ||
+        call.call == Call::Now || call.call == Call::DisplayScale || call.call == Call::WindowRect) {
+        Fail(
+            "looks, checks, waits and queries only where the scale choice, a pass and a confirmation have "
+            "them");
+    }
+    if (call.call == Call::Pump || expected == Call::Pump)
         Fail("messages are let through exactly where a run allows");
+    if (call.call == Call::BeginRun || expected == Call::BeginRun)
+        Fail("a run begins once the pointer is read");
     Fail("the reads follow the scans and the sweep");
 }
 
-void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
+// A start sets its record as it reads the box and the mode: either value may show until the
+// pointer is read.
+void ExpectedCalls::AdvanceStart(const ObservedCall& call, RunState& expected) {
+    if (call.call == Call::IntervalText) {
+        intervalRead_ = true;
+    } else {
+        planned_ = call.value != 0;
+    }
+    if (live_.intervalMs == interval_) expected.intervalMs = interval_;
+    if (planned_ && live_.planned == *planned_) expected.planned = *planned_;
+    if (live_.eliminatedCount == 0) expected.eliminatedCount = 0;
+    if (live_.stopped == 0) expected.stopped = 0;
+    if (intervalRead_ && planned_) step_ = Step::CursorX;
+}
+
+void ExpectedCalls::Advance(const ObservedCall& call) {
     RunState expected = seen_;
+    const ScreenPoint at = call.at;
+    const auto value = static_cast<int32_t>(call.value);
     switch (step_) {
-        case Step::IntervalText:
-            step_ = Step::CursorX;
+        case Step::StartReads:
+            AdvanceStart(call, expected);
             break;
         case Step::CursorX:
             expected.intervalMs = interval_;
+            expected.planned = *planned_;
             expected.eliminatedCount = 0;
             expected.stopped = 0;
             cursor_.x = value;
@@ -245,6 +380,11 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
         case Step::CursorY:
             expected.anchor.x = cursor_.x;
             cursor_.y = value;
+            step_ = Step::BeginRun;
+            break;
+        case Step::BeginRun:
+            expected.anchor = cursor_;
+            expected.origin = cursor_;
             step_ = Step::ScanRead;
             break;
         case Step::ScanRead:
@@ -263,12 +403,59 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
         case Step::ScanPump:
             step_ = Step::ScanTest;
             break;
-        case Step::MoveWindow:
-            if (value != seen_.origin.x + WINDOW_GAP) Fail("the window moves to the origin's x plus 625");
-            step_ = Step::PassTop;
+        case Step::ScaleQueries:
+            if (call.call == Call::DisplayScale) {
+                displayAsked_ = true;
+                candidates_ = board_reference::Candidates(call.scale);
+            } else {
+                windowAsked_ = true;
+            }
+            break;
+        case Step::CandidateLook:
+            // The screen has taken the look: what it shows decides whether this candidate verifies.
+            hidden_ = board_reference::Hidden(screen_.WindowRect());
+            candidatePlacement_.emplace(seen_.origin, candidates_[candidate_]);
+            candidateVerifies_ = board_reference::BoardVerifies(screen_, *candidatePlacement_, hidden_);
+            candidateChecked_.fill(false);
+            step_ = Step::CandidateChecks;
+            break;
+        case Step::CandidateChecks:
+            candidateChecked_[candidatePlacement_->CellOf(at)->Index()] = true;
+            break;
+        case Step::MoveWindow: {
+            const double chosen = candidates_[candidate_];
+            if (live_.scale != chosen)
+                Fail("the record holds the first candidate scale at which the board verifies");
+            if (value != board_reference::WindowLeft(seen_.origin, chosen)) {
+                Fail("the window moves to the origin's x plus 625 page pixels at the scale");
+            }
+            expected.scale = chosen;
+            plannedAfterMove_ = seen_.planned;
+            if (plannedAfterMove_) plannedRun_.emplace(seen_, live_, screen_);
+            step_ = plannedAfterMove_ ? Step::Planned : Step::PassTop;
+            // The sample points the window hid are awaited until the page shows there again.
+            std::vector<AwaitRules::Point> uncovered;
+            for (int32_t row = 1; row <= ROWS; ++row) {
+                for (int32_t column = 1; column <= COLUMNS; ++column) {
+                    const ScreenPoint point = candidatePlacement_->At({column, row});
+                    if (hidden_.Contains(point)) uncovered.push_back({point});
+                }
+            }
+            if (!uncovered.empty()) {
+                awaiting_.Begin(AwaitRules::Until::BoardShown, std::move(uncovered),
+                                candidatePlacement_->Region());
+                step_ = Step::Uncovering;
+            }
+            break;
+        }
+        case Step::PassLook:
+            passBegunAt_ = call.number;
+            column_ = 1;
+            step_ = Step::ColumnTop;
             break;
         case Step::CellCentre:
-            centre_.y = at.y;
+            down_ = {seen_.origin.y, seen_.scale};
+            cell_.y = at.y;
             centreColour_ = value;
             if (reference::IsShade(value)) {
                 probe_ = 0;
@@ -283,6 +470,7 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
             ++probeSteps_;
             if (reference::IsBrick(value)) {
                 slots_[probe_] = value;
+                metAt_[probe_] = at;
                 ++probe_;
                 probeSteps_ = 0;
                 if (probe_ < 4) slots_[probe_] = Sentinel(probe_);
@@ -302,7 +490,9 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
             break;
         case Step::Pause:
             if (value != seen_.intervalMs) Fail("the pause after a click lasts the interval");
-            step_ = Step::CellPump;
+            awaiting_.Begin(AwaitRules::Until::BricksGone, RemovedBricks(slots_, metAt_),
+                            BoardRegion(seen_.origin, seen_.scale));
+            step_ = Step::Confirming;
             break;
         case Step::CellPump:
             ++row_;
@@ -336,12 +526,20 @@ void ExpectedCalls::Advance(ScreenPoint at, int32_t value) {
 }
 
 void ExpectedCalls::CheckRecord(const RunState& expected) const {
-    if (!SameRecord(expected, live_)) Fail("the run record changes only as the run's steps change it");
+    if (!SameRecord(expected, live_)) {
+        Print("record expected", expected);
+        Fail("the run record changes only as the run's steps change it");
+    }
 }
 
 void ExpectedCalls::Fail(const char* rule) const {
-    std::fprintf(stderr, "broken rule: %s\nstep %s, column %d, row %d, probe %d after %d steps\n", rule,
-                 StepName(static_cast<int>(step_)), column_, row_, probe_, probeSteps_);
+    std::fprintf(stderr, "broken rule: %s\n", rule);
+    std::fprintf(stderr, "call %lld: %s at (%d, %d), value %lld, region (%d, %d) %d x %d, at %lld ms\n",
+                 static_cast<long long>(call_.number), CallName(call_.call), call_.at.x, call_.at.y,
+                 static_cast<long long>(call_.value), call_.region.left, call_.region.top, call_.region.width,
+                 call_.region.height, static_cast<long long>(call_.nowMs));
+    std::fprintf(stderr, "step %s, candidate %zu, column %d, row %d, probe %d after %d steps\n",
+                 StepName(static_cast<int>(step_)), candidate_, column_, row_, probe_, probeSteps_);
     Print("record as seen", seen_);
     Print("record now", live_);
     std::abort();

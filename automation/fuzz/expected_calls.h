@@ -2,7 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "await_rules.h"
+#include "board_reference.h"
+#include "observed_call.h"
+#include "planned_run_rules.h"
 #include "run_state.h"
 #include "screen_types.h"
 
@@ -11,58 +17,87 @@
 // call that breaks a rule aborts with the rule's name.
 //
 // The rules, written from the run's description rather than from the automation's code:
-// a stop, or a start while a run is active, makes no call and changes only what it must; a start
-// reads the interval box and the pointer, scans right and then down one pixel at a time for the
-// light shade (pumping after every step's read, giving up at an off-screen pixel), moves the
-// window beside the origin found and sweeps: passes of 23 columns of 15 cells, the stop flag and
-// the budget looked at only at the top of a pass or a column, each empty cell probed up, down,
-// right and left for the first brick, clicked when the decision table says so, with the counter
-// raised by its amount just before the click and the pause after it, and a pump after every probe
-// step without a brick, every cell, every column and every pass. A run started in a pump shares
-// the record, so every decision takes the flag, the counter, the interval and the origin afresh
-// from the record as the automation saw it then.
+// a stop, or a start while a run is active, makes no call and changes only what it must. A start
+// reads the interval box and the planned mode, then the pointer, and begins the run; it scans
+// right and then down one pixel at a time for the light shade (pumping after every step's read,
+// giving up at an off-screen pixel). With the origin found it chooses the scale, letting no message
+// through: it asks the display scale at the anchor and the main window's rectangle, then for each
+// candidate in order looks at the board's region at that scale and checks every sample point the
+// window does not hide, until a candidate verifies (see board_reference.h for both); it moves the
+// window beside the origin at that scale, whose record it keeps, or returns stopped when none does.
+// Where the window hid sample points, it waits until they show the board again (AwaitRules). A
+// planned run then keeps PlannedRunRules. The sweep makes passes of 23 columns of 15 cells, each
+// pass opened by a look at the board; the stop flag and the budget are looked at only at the top of
+// a pass or a column; each empty cell is probed up, down, right and left for the first brick, over
+// the neighbouring cells' sample points, and clicked when the decision table says so, with the
+// counter raised by its amount just before the click, the pause after it and the confirmation of
+// the removed bricks after that (AwaitRules); a pump follows every probe step without a
+// brick, every cell, every column and every pass. A run started in a pump shares the record, so
+// every decision takes the flag, the counter, the interval, the origin and the scale afresh from
+// the record as the automation saw it then.
 class ExpectedCalls {
 public:
-    enum class Call { IntervalText, CursorX, CursorY, Read, Pump, Click, Pause, MoveWindow, Return };
     enum class Hotkey { Start, IgnoredStart, Stop };
 
     // `seen` is the run record as the automation last saw it, copied by the caller when the hotkey
     // call begins and after every ScreenServices call; `live` is the record itself. A start
-    // expects the box to convert to `interval`.
-    ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState& live, int32_t interval);
+    // expects the box to convert to `interval`. `number` is the number the screen's next call will
+    // have.
+    ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState& live, int32_t interval,
+                  const ScreenReference& screen, int64_t number);
 
-    // `value` is the colour of a read, the cursor coordinate read, the milliseconds of a pause or
-    // the left edge of a move.
-    void Check(Call call, ScreenPoint at, int32_t value);
+    void Check(const ObservedCall& call);
+
+    // The first call whose pixels a read may return: the run's first, or the current pass's look.
+    int64_t FreshFrom() const { return std::max(begunAt_, passBegunAt_); }
+    bool InPlannedRun() const { return step_ == Step::Planned; }
 
 private:
     enum class Step {
-        IntervalText,
+        StartReads,
         CursorX,
         CursorY,
+        BeginRun,
         ScanRead,
         ScanPump,
         ScanTest,
+        ScaleQueries,
+        CandidateLook,
+        CandidateChecks,
         MoveWindow,
+        Uncovering,
         PassTop,
+        PassLook,
         ColumnTop,
         CellCentre,
         ProbeRead,
         ProbePump,
         Click,
         Pause,
+        Confirming,
         CellPump,
         ColumnPump,
         PassPump,
+        Planned,
         Return,
         Returned,
         Nothing,
     };
 
-    void Resolve();
-    void CheckCall(Call call, ScreenPoint at);
+    // One axis of the grid as the sweep placed a cell: the origin's coordinate and the scale.
+    struct Axis {
+        int32_t origin = 0;
+        double scale = 1.0;
+
+        int32_t At(int32_t index) const;
+    };
+
+    void Resolve(const ObservedCall& call);
+    void EndCandidate();
+    void CheckCall(const ObservedCall& call);
+    void Advance(const ObservedCall& call);
+    void AdvanceStart(const ObservedCall& call, RunState& expected);
     void CheckRecord(const RunState& expected) const;
-    void Advance(ScreenPoint at, int32_t value);
     ScreenPoint ProbePoint() const;
     [[noreturn]] void Fail(const char* rule) const;
 
@@ -70,22 +105,43 @@ private:
     const RunState& seen_;
     const RunState& live_;
     const int32_t interval_;
+    const ScreenReference& screen_;
+    const int64_t begunAt_;
+    int64_t passBegunAt_ = 0;
     Step step_;
+    ObservedCall call_{Call::Return};  // the call being checked, for the report of a broken rule
 
+    bool intervalRead_ = false;
+    std::optional<bool> planned_;
     ScreenPoint cursor_;
     bool scanningRow_ = true;
     bool firstScanRead_ = true;
     bool noBoard_ = false;
     Colour scanColour_ = 0;
 
+    bool displayAsked_ = false;
+    bool windowAsked_ = false;
+    std::vector<double> candidates_;
+    size_t candidate_ = 0;
+    std::optional<board_reference::Placement> candidatePlacement_;
+    bool candidateVerifies_ = false;
+    ScreenRect hidden_;  // by the main window and its shadow during the scale choice
+    bool plannedAfterMove_ = false;
+    std::array<bool, board_reference::CELLS> candidateChecked_{};
+
     int32_t column_ = 0;
     int32_t row_ = 0;
-    ScreenPoint centre_;
+    Axis across_;  // placed at the top of the column
+    Axis down_;    // placed at the cell's centre read
+    ScreenPoint cell_;
     Colour centreColour_ = 0;
     int32_t probe_ = 0;       // 0 to 3: up, down, right, left
     int32_t probeSteps_ = 0;  // steps the current probe has taken
     std::array<int32_t, 4> slots_{};
+    std::array<ScreenPoint, 4> metAt_{};
     int32_t removed_ = 0;
     bool budgetReached_ = false;
     bool stoppedAtColumnTop_ = false;
+    AwaitRules awaiting_;  // a click's confirmation, or the board shown after the move
+    std::optional<PlannedRunRules> plannedRun_;
 };

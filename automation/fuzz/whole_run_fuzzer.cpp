@@ -1,159 +1,73 @@
-// Whole runs of the automation over a virtual screen that the input describes, with hotkeys
-// delivered at the pumps that the input chooses. Every call the automation makes is checked
-// against the rules of a run (expected_calls.h), and a read budget taken from the scans and the
-// sweep catches a run that would not end.
+// Whole runs of the automation over a virtual screen that the input describes (virtual_screen.h),
+// with hotkeys delivered at the pumps that the input chooses. Every call the automation makes is
+// checked against the rules of a run (expected_calls.h), every read against the frame rule below,
+// and budgets of calls catch a run that would not end.
 //
-// The input, read front to back, missing bytes reading as 0: the screen's width and height; the
-// page's colour; the origin of a drawn grid and a repeating pattern of its cells' colours; up to
-// seven rectangles painted over everything; the first pointer position and interval text; then up
-// to sixteen hotkeys, each with the pumps to let pass before it, its identifier, and for a start
-// the pointer position and the interval text. Once the hotkeys are used up, every pump delivers a
-// stop, so that a run the input never stops still ends.
+// The frame rule: no read returns a pixel captured before the current pass began (before the run
+// began, outside a pass), or before the last click's pause ended. The screen serves reads as a
+// screen read in frames does: a look keeps the screen as it was, and reads inside its region are
+// served from that until the next look, click or run's beginning; every other read is live,
+// captured as it is made.
+//
+// The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
+// constructor); the first pointer position and a byte for the interval text and the planned mode;
+// then up to sixteen hotkeys, each with the pumps to let pass before it, its identifier, and for a
+// start the pointer position and the byte of text and mode. Once the hotkeys are used up, every
+// pump delivers a stop, so that a run the input never stops still ends.
+//
+// With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
+// nested, the record, and what the screen saw of it.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board_model.h"
 #include "expected_calls.h"
+#include "fuzz_input.h"
 #include "probe_slots.h"
-#include "reference_colours.h"
 #include "run_control.h"
 #include "run_state.h"
 #include "screen_services.h"
+#include "virtual_screen.h"
 
 namespace {
-
-using Call = ExpectedCalls::Call;
 
 constexpr int32_t START = 33001;
 constexpr int32_t STOP = 33002;
 constexpr size_t MOST_HOTKEYS = 16;
 constexpr int32_t MOST_PUMPS_BEFORE_HOTKEY = 4095;
 
-// Between two pumps or hotkey calls the sweep reads at most a cell's centre and four probe steps
-// that each meet a brick at once (a probe step without a brick pumps); the scans read at most
-// twice (a scan's first read is not followed by a pump).
-constexpr int64_t READS_BETWEEN_PUMPS = 5;
-// A column: 15 cells, each its centre and at most 14 + 22 probe steps.
-constexpr int64_t READS_PER_COLUMN = 15 * 37;
+constexpr int64_t CELLS = 23 * 15;
+constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale, and alone
+// Reads between two pumps or hotkey calls. The sweep reads at most a cell's centre and four probe
+// steps that each meet a brick at once (a probe step without a brick pumps); the scans' last two
+// reads come before the first cell, which has at most two probe steps to read. A planned run reads
+// every cell once for a look at the board, at most twice between pumps (the look after a click,
+// and the look it plans again from), or once after the scans.
+constexpr int64_t SWEEP_READS_BETWEEN_PUMPS = 5;
+constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 2 * CELLS;
+// A click's confirmation: a look and up to four checks before each of 100 waits and after the last,
+// and the clock read around them.
+constexpr int64_t CONFIRMATION_CALLS = 101 * 5 + 100 + 102;
+// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate,
+// the two reads of the scans, a planned run's two looks and their reads, and one click with its
+// pause and confirmation.
+constexpr int64_t CALLS_BETWEEN_PUMPS =
+    CANDIDATES * (1 + CELLS) + 4 + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
+// A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
+constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS);
 
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
     std::abort();
 }
-
-class InputReader {
-public:
-    InputReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool Empty() const { return at_ >= size_; }
-    uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-    uint16_t Word() { return static_cast<uint16_t>(Byte() | Byte() << 8); }
-    int32_t InRange(int32_t low, int32_t high) {
-        return low + static_cast<int32_t>(Word() % static_cast<uint32_t>(high - low + 1));
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
-};
-
-// A colour one unit up or down in one channel; `variant` 0 to 5 picks the channel and the way.
-Colour OneUnitOff(Colour colour, int variant) {
-    const int shift = 8 * (variant % 3);
-    const int channel = (colour >> shift) & 0xFF;
-    const bool up = channel == 0 || (variant < 3 && channel != 0xFF);
-    return up ? colour + (1 << shift) : colour - (1 << shift);
-}
-
-// Colours that are neither a shade nor a brick: page colours, values with top-byte bits, and
-// numbers whose decimal text is part of a palette entry's or holds one.
-constexpr std::array<Colour, 24> OTHERS = {
-    0xFFFFFF,   0x000000,   0xE8DEFF,   0x0000E6,   0x6E5C1C, 0xFAF8F0, 0x808080,  0x123456,
-    0x01F7F7F7, 0x01EDEDED, 0x016666FF, 0x7F00CC00, 0x00F7F7, 0xF7F700, 6711,      67110390,
-    711039,     2631,       263160,     5222,       522240,   1342167,  134216700, 0x777777,
-};
-
-// Kind bytes: about a sixth light, a sixth dark, a third bricks, a quarter one unit off a brick, a
-// few one unit off a shade, and the rest other colours.
-Colour ColourOfKind(uint8_t kind) {
-    if (kind < 40) return reference::LIGHT;
-    if (kind < 80) return reference::DARK;
-    if (kind < 160) return reference::BRICKS[kind % 10];
-    if (kind < 220) return OneUnitOff(reference::BRICKS[(kind - 160) % 10], (kind - 160) / 10);
-    if (kind < 232)
-        return OneUnitOff((kind - 220) % 2 ? reference::LIGHT : reference::DARK, (kind - 220) / 2);
-    return OTHERS[kind - 232];
-}
-
-struct Rect {
-    int32_t left, top, width, height;
-    Colour colour;
-
-    bool Contains(int32_t x, int32_t y) const {
-        return x >= left && y >= top && x - left < width && y - top < height;
-    }
-};
-
-// A page with a grid of 23 x 15 solid cells drawn on it, possibly partly or wholly off the
-// screen, and rectangles painted over both.
-class VirtualScreen {
-public:
-    explicit VirtualScreen(InputReader& input)
-        : width(1 + input.Word() % 1024), height(1 + input.Word() % 768), page_(ColourOfKind(input.Byte())) {
-        gridOrigin_ = {input.InRange(-100, width), input.InRange(-100, height)};
-        pattern_.resize(1 + input.Byte() % 64);
-        for (Colour& colour : pattern_) colour = ColourOfKind(input.Byte());
-        rects_.resize(input.Byte() % 8);
-        for (Rect& rect : rects_) {
-            rect.left = input.InRange(-50, width);
-            rect.top = input.InRange(-50, height);
-            rect.width = 1 + input.Word() % (width + 50);
-            rect.height = 1 + input.Word() % (height + 50);
-            rect.colour = ColourOfKind(input.Byte());
-        }
-    }
-
-    Colour At(int32_t x, int32_t y) const {
-        if (x < 0 || y < 0 || x >= width || y >= height) return reference::OFF_SCREEN;
-        for (auto rect = rects_.rbegin(); rect != rects_.rend(); ++rect) {
-            if (rect->Contains(x, y)) return rect->colour;
-        }
-        const int32_t dx = x - gridOrigin_.x;
-        const int32_t dy = y - gridOrigin_.y;
-        if (dx >= 0 && dy >= 0 && dx < 23 * 25 && dy < 15 * 25) {
-            return pattern_[static_cast<size_t>(dy / 25 * 23 + dx / 25) % pattern_.size()];
-        }
-        return page_;
-    }
-
-    // Keeps the pointer where it is, puts it a little above and left of the grid, or anywhere
-    // on or near the screen.
-    std::optional<ScreenPoint> Pointer(InputReader& input) const {
-        switch (input.Byte() % 3) {
-            case 0:
-                return std::nullopt;
-            case 1:
-                return ScreenPoint{gridOrigin_.x - input.Byte() % 32, gridOrigin_.y - input.Byte() % 32};
-            default:
-                return ScreenPoint{input.InRange(-64, width + 64), input.InRange(-64, height + 64)};
-        }
-    }
-
-    const int32_t width;
-    const int32_t height;
-
-private:
-    Colour page_;
-    ScreenPoint gridOrigin_;
-    std::vector<Colour> pattern_;
-    std::vector<Rect> rects_;
-};
 
 struct IntervalText {
     std::u16string text;
@@ -173,9 +87,17 @@ struct Hotkey {
     int32_t identifier = START;
     std::optional<ScreenPoint> pointer;
     size_t interval = 0;
+    bool planned = false;
 };
 
-Hotkey ReadHotkey(InputReader& input, const VirtualScreen& screen) {
+// The interval text and the planned mode from one byte.
+void ReadBoxes(FuzzInput& input, Hotkey& hotkey) {
+    const uint8_t choice = input.Byte();
+    hotkey.interval = choice % INTERVALS.size();
+    hotkey.planned = (choice / INTERVALS.size()) % 2 != 0;
+}
+
+Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
     Hotkey hotkey;
     hotkey.pumpsBefore = input.Word() % (MOST_PUMPS_BEFORE_HOTKEY + 1);
     switch (input.Byte() % 4) {
@@ -192,26 +114,27 @@ Hotkey ReadHotkey(InputReader& input, const VirtualScreen& screen) {
     }
     if (hotkey.identifier == START) {
         hotkey.pointer = screen.Pointer(input);
-        hotkey.interval = input.Byte() % INTERVALS.size();
+        ReadBoxes(input, hotkey);
     }
     return hotkey;
 }
 
-// The desktop as the automation sees it during the fuzzed runs: the virtual screen's pixels, a
-// pointer that clicks move, an interval box, and pumps that deliver the input's hotkeys. Every
-// call is handed to the innermost hotkey call's ExpectedCalls.
-class FuzzScreen final : public ScreenServices {
+// The desktop as the automation sees it during the fuzzed runs: the virtual screen's pixels read
+// in frames, a clock that pauses and waits advance, a pointer that clicks move, the window's boxes,
+// and pumps that deliver the input's hotkeys and someone else's repaints. Every call is handed to
+// the innermost hotkey call's ExpectedCalls.
+class FuzzScreen final : public ScreenServices, public ScreenReference {
 public:
-    FuzzScreen(const VirtualScreen& screen, std::vector<Hotkey> hotkeys)
+    FuzzScreen(VirtualScreen& screen, std::vector<Hotkey> hotkeys)
         : screen_(screen), hotkeys_(std::move(hotkeys)) {
         // Before the final stop the harness lets at most max(pumpsBefore, 1) pumps pass before each
-        // hotkey and one more before that stop; each pump and hotkey call bounds a stretch of reads.
-        // After it every active run, at most one per hotkey, finishes its scans, which end at the
-        // screen's edge, or the column it is in.
+        // hotkey and one more before that stop; each pump and hotkey call bounds a stretch of calls.
+        // After it every active run, at most one per hotkey, finishes.
         int64_t pumps = 1;
         for (const Hotkey& hotkey : hotkeys_) pumps += std::max(hotkey.pumpsBefore, 1);
-        const int64_t calls = static_cast<int64_t>(hotkeys_.size()) + 1;
-        readBudget_ = READS_BETWEEN_PUMPS * (2 * pumps + 2 * calls + 1) + calls * ReadsToFinishRun();
+        const int64_t hotkeyCalls = static_cast<int64_t>(hotkeys_.size()) + 1;
+        callBudget_ =
+            CALLS_BETWEEN_PUMPS * (2 * pumps + 2 * hotkeyCalls + 1) + hotkeyCalls * CallsToFinishRun();
     }
 
     void Play(const Hotkey& first) {
@@ -220,86 +143,136 @@ public:
         while (next_ < hotkeys_.size()) Deliver(hotkeys_[next_++]);
     }
 
+    // ScreenServices
     void AcquireScreen() override { Abort("the automation never acquires the screen"); }
     void ReleaseScreen() override { Abort("the automation never releases the screen"); }
 
     Colour ReadPixel(int32_t x, int32_t y) override {
-        ++reads_;
-        if (++readsSinceBoundary_ > READS_BETWEEN_PUMPS) Abort("too many reads between two pumps");
-        if (reads_ > readBudget_) Abort("the runs read more than the budget allows");
-        if (readsAfterFinalStop_ >= 0 && ++readsAfterFinalStop_ > finalStopBudget_) {
-            Abort("the runs went on reading after the final stop");
-        }
-        const Colour colour = screen_.At(x, y);
-        Innermost().Check(Call::Read, {x, y}, colour);
-        seen_ = run_;
-        return colour;
+        const int64_t readsAllowed =
+            Innermost().InPlannedRun() ? PLANNED_READS_BETWEEN_PUMPS + 2 : SWEEP_READS_BETWEEN_PUMPS;
+        if (++readsInStretch_ > readsAllowed) Abort("too many reads between two pumps");
+        return Serve(Call::Read, x, y);
     }
 
+    Colour CheckPixel(int32_t x, int32_t y) override { return Serve(Call::Check, x, y); }
+
     int32_t ReadCursorX() override {
-        Innermost().Check(Call::CursorX, {}, pointer_.x);
-        seen_ = run_;
+        Observe({.call = Call::CursorX, .value = pointer_.x});
         return pointer_.x;
     }
 
     int32_t ReadCursorY() override {
-        Innermost().Check(Call::CursorY, {}, pointer_.y);
-        seen_ = run_;
+        Observe({.call = Call::CursorY, .value = pointer_.y});
         return pointer_.y;
     }
 
     void ClickAt(int32_t x, int32_t y) override {
-        Innermost().Check(Call::Click, {x, y}, 0);
+        Observe({.call = Call::Click, .at = {x, y}});
         pointer_ = {x, y};
-        seen_ = run_;
+        frame_.reset();
+        screen_.Click(pointer_, nowMs_);
+        awaitingPause_ = true;
     }
 
     void PauseMs(int32_t ms) override {
-        Innermost().Check(Call::Pause, {}, ms);
-        seen_ = run_;
+        Observe({.call = Call::Pause, .value = ms});
+        nowMs_ += std::max(ms, 0);
+        if (awaitingPause_) {
+            awaitingPause_ = false;
+            pauseEndedAt_ = number_;
+        }
     }
 
     void PumpPendingMessages() override {
-        Innermost().Check(Call::Pump, {}, 0);
-        readsSinceBoundary_ = 0;
+        Observe({.call = Call::Pump});
+        callsInStretch_ = 0;
+        readsInStretch_ = 0;
+        ++pumps_;
         ++pumpsSinceHotkey_;
+        screen_.AtPump(pumps_);
         while (next_ < hotkeys_.size() && pumpsSinceHotkey_ >= hotkeys_[next_].pumpsBefore) {
             Deliver(hotkeys_[next_++]);
         }
         if (next_ == hotkeys_.size()) {
-            if (readsAfterFinalStop_ < 0) {
-                readsAfterFinalStop_ = 0;
-                finalStopBudget_ = activeRuns_ * ReadsToFinishRun();
+            if (callsAfterFinalStop_ < 0) {
+                callsAfterFinalStop_ = 0;
+                finalStopBudget_ = activeRuns_ * CallsToFinishRun();
             }
-            Deliver(Hotkey{0, STOP, std::nullopt, 0});
+            Deliver(Hotkey{0, STOP, std::nullopt, 0, false});
         }
-        readsSinceBoundary_ = 0;
+        callsInStretch_ = 0;
+        readsInStretch_ = 0;
         seen_ = run_;
     }
 
     std::u16string ReadIntervalText() override {
-        Innermost().Check(Call::IntervalText, {}, 0);
-        seen_ = run_;
+        Observe({.call = Call::IntervalText});
         return INTERVALS[interval_].text;
     }
 
     void SetMainWindowLeft(int32_t x) override {
-        Innermost().Check(Call::MoveWindow, {}, x);
-        seen_ = run_;
+        Observe({.call = Call::MoveWindow, .value = x});
+        screen_.MoveWindow(x, nowMs_);
+        CheckPlacementOnPage();
     }
 
-    void BeginRun() override {}
-    bool ReadPlannedMode() override { return false; }
-    double DisplayScaleAt(ScreenPoint) override { return 1.0; }
-    ScreenRect MainWindowRect() override { return {}; }
-    void Look(ScreenRect) override {}
-    Colour CheckPixel(int32_t x, int32_t y) override { return screen_.At(x, y); }
-    void WaitMs(int32_t ms) override { nowMs_ += std::max(ms, 0); }
-    int64_t NowMs() override { return nowMs_; }
+    void BeginRun() override {
+        Observe({.call = Call::BeginRun});
+        frame_.reset();  // what earlier runs looked at may have changed since
+    }
+
+    bool ReadPlannedMode() override {
+        Observe({.call = Call::PlannedMode, .value = planned_ ? 1 : 0});
+        return planned_;
+    }
+
+    double DisplayScaleAt(ScreenPoint point) override {
+        Observe({.call = Call::DisplayScale, .at = point, .scale = screen_.DisplayScale()});
+        return screen_.DisplayScale();
+    }
+
+    ScreenRect MainWindowRect() override {
+        Observe({.call = Call::WindowRect, .region = screen_.WindowRect()});
+        return screen_.WindowRect();
+    }
+
+    void Look(ScreenRect region) override {
+        // Taken before the rules see the call, which judge a scale by what the look shows.
+        screen_.CatchUp(nowMs_);
+        frame_ = Frame{region, screen_.Live(), number_ + 1};
+        latestLook_ = frame_;
+        Observe({.call = Call::Look, .region = region});
+    }
+
+    void WaitMs(int32_t ms) override {
+        Observe({.call = Call::Wait, .value = ms});
+        nowMs_ += std::max(ms, 0);
+    }
+
+    int64_t NowMs() override {
+        Observe({.call = Call::Now});
+        return nowMs_;
+    }
+
+    // ScreenReference
+    Colour InLatestLook(ScreenPoint point) const override {
+        if (latestLook_ && latestLook_->region.Contains(point))
+            return screen_.At(latestLook_->state, point.x, point.y);
+        return screen_.At(screen_.Live(), point.x, point.y);
+    }
+
+    ScreenRect WindowRect() const override { return screen_.WindowRect(); }
 
 private:
-    int64_t ReadsToFinishRun() const {
-        return int64_t{screen_.width} + screen_.height + 2 + READS_PER_COLUMN;
+    struct Frame {
+        ScreenRect region;
+        ScreenState state;
+        int64_t takenAt;  // the number of the look's call
+    };
+
+    int64_t CallsToFinishRun() const {
+        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + COLUMN_CALLS +
+               2 * (1 + CELLS) + 8;
     }
 
     ExpectedCalls& Innermost() {
@@ -307,9 +280,73 @@ private:
         return calls_.back();
     }
 
+    // Hands a call to the rules, with its number and the clock, after counting it against the budgets.
+    void Observe(ObservedCall call) {
+        call.number = ++number_;
+        call.nowMs = nowMs_;
+        if (call.call != Call::Pump) {
+            if (++callsInStretch_ > CALLS_BETWEEN_PUMPS) Abort("too many calls between two pumps");
+            if (++callsMade_ > callBudget_) Abort("the runs call more than the budget allows");
+            if (callsAfterFinalStop_ >= 0 && ++callsAfterFinalStop_ > finalStopBudget_) {
+                Abort("the runs went on after the final stop");
+            }
+        }
+        ++tally_[static_cast<size_t>(call.call)];
+        Innermost().Check(call);
+        seen_ = run_;
+    }
+
+    Colour Serve(Call kind, int32_t x, int32_t y) {
+        screen_.CatchUp(nowMs_);
+        const bool fromFrame = frame_ && frame_->region.Contains({x, y});
+        const Colour colour = screen_.At(fromFrame ? frame_->state : screen_.Live(), x, y);
+        const int64_t capturedAt = fromFrame ? frame_->takenAt : number_ + 1;
+        Observe({.call = kind, .at = {x, y}, .value = colour});
+        CheckFrameRule({x, y}, capturedAt);
+        return colour;
+    }
+
+    void CheckFrameRule(ScreenPoint at, int64_t capturedAt) {
+        const char* broken = nullptr;
+        if (awaitingPause_) {
+            broken = "no read between a click and its pause";
+        } else if (capturedAt <= pauseEndedAt_) {
+            broken = "no read returns a pixel captured before the last click's pause ended";
+        } else if (capturedAt < Innermost().FreshFrom()) {
+            broken =
+                "no read returns a pixel captured before the current pass, or outside a pass the run, began";
+        }
+        if (broken == nullptr) return;
+        std::fprintf(
+            stderr,
+            "read %lld at (%d, %d): captured at call %lld; the pause ended at call %lld, the pass or run "
+            "began at call %lld\n",
+            static_cast<long long>(number_), at.x, at.y, static_cast<long long>(capturedAt),
+            static_cast<long long>(pauseEndedAt_), static_cast<long long>(Innermost().FreshFrom()));
+        Abort(broken);
+    }
+
+    // At the page's own origin and scale, every sample point lies in its own drawn cell, so that a
+    // probe lands on the neighbouring cells.
+    void CheckPlacementOnPage() const {
+        if (!(run_.origin == screen_.GridOrigin()) || std::abs(run_.scale - screen_.GridScale()) > 1e-9)
+            return;
+        for (int32_t row = 1; row <= 15; ++row) {
+            for (int32_t column = 1; column <= 23; ++column) {
+                const ScreenPoint point = SamplePoint(run_.origin, column, row, run_.scale);
+                if (!(screen_.CellAt(point) == ScreenPoint{column, row})) {
+                    std::fprintf(stderr, "cell (%d, %d) at scale %.17g: sample point (%d, %d)\n", column, row,
+                                 run_.scale, point.x, point.y);
+                    Abort("a sample point lies in its own cell at the page's scale");
+                }
+            }
+        }
+    }
+
     void Deliver(const Hotkey& hotkey) {
         pumpsSinceHotkey_ = 0;
-        readsSinceBoundary_ = 0;
+        callsInStretch_ = 0;
+        readsInStretch_ = 0;
         using Kind = ExpectedCalls::Hotkey;
         const Kind kind = hotkey.identifier != START ? Kind::Stop
                           : run_.stopped == 1        ? Kind::Start
@@ -317,46 +354,79 @@ private:
         if (kind == Kind::Start) {
             if (hotkey.pointer) pointer_ = *hotkey.pointer;
             interval_ = hotkey.interval;
+            planned_ = hotkey.planned;
             ++activeRuns_;
         }
         seen_ = run_;
-        calls_.emplace_back(kind, seen_, run_, INTERVALS[interval_].ms);
+        calls_.emplace_back(kind, seen_, run_, INTERVALS[interval_].ms, *this, number_ + 1);
+        const Tally before = tally_;
         HandleHotkey(run_, slots_, *this, hotkey.identifier);
-        calls_.back().Check(Call::Return, {}, 0);
+        Observe({.call = Call::Return});
+        if (tracing_ && kind == Kind::Start) Trace(before);
         calls_.pop_back();
         if (kind == Kind::Start) --activeRuns_;
-        readsSinceBoundary_ = 0;
+        callsInStretch_ = 0;
+        readsInStretch_ = 0;
     }
 
-    const VirtualScreen& screen_;
+    // The calls of each kind so far, for the trace.
+    using Tally = std::array<int64_t, static_cast<size_t>(Call::Return) + 1>;
+
+    void Trace(const Tally& before) const {
+        const auto made = [&](Call call) {
+            const auto kind = static_cast<size_t>(call);
+            return static_cast<long long>(tally_[kind] - before[kind]);
+        };
+        std::fprintf(
+            stderr,
+            "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d; %lld looks, %lld "
+            "reads, %lld checks, %lld clicks, %lld waits, %lld pumps, %lld moves; at %lld ms\n",
+            static_cast<int>(2 * calls_.size() - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
+            run_.origin.y, run_.scale, run_.planned ? 1 : 0, made(Call::Look), made(Call::Read),
+            made(Call::Check), made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow),
+            static_cast<long long>(nowMs_));
+    }
+
+    VirtualScreen& screen_;
     const std::vector<Hotkey> hotkeys_;
+    const bool tracing_ = std::getenv("WHOLE_RUN_TRACE") != nullptr;
+    Tally tally_{};
     size_t next_ = 0;
 
     RunState run_;
     RunState seen_;
     ProbeSlots slots_;
-    std::vector<ExpectedCalls> calls_;
+    std::deque<ExpectedCalls> calls_;
     ScreenPoint pointer_;
     size_t interval_ = 0;
+    bool planned_ = false;
 
+    int64_t number_ = 0;  // calls so far
+    int64_t nowMs_ = 0;
+    std::optional<Frame> frame_;       // serves reads inside its region
+    std::optional<Frame> latestLook_;  // kept after a click too, for the rules
+    bool awaitingPause_ = false;
+    int64_t pauseEndedAt_ = 0;  // the number of the last click's pause
+
+    int64_t pumps_ = 0;
     int64_t pumpsSinceHotkey_ = 0;
     int64_t activeRuns_ = 0;
-    int64_t reads_ = 0;
-    int64_t readBudget_ = 0;
-    int64_t readsSinceBoundary_ = 0;
-    int64_t readsAfterFinalStop_ = -1;  // counted from the final stop on
+    int64_t callsMade_ = 0;
+    int64_t callBudget_ = 0;
+    int64_t callsInStretch_ = 0;
+    int64_t readsInStretch_ = 0;
+    int64_t callsAfterFinalStop_ = -1;  // counted from the final stop on
     int64_t finalStopBudget_ = 0;
-    int64_t nowMs_ = 0;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    InputReader input(data, size);
-    const VirtualScreen screen(input);
+    FuzzInput input(data, size);
+    VirtualScreen screen(input);
     Hotkey first;
     first.pointer = screen.Pointer(input);
-    first.interval = input.Byte() % INTERVALS.size();
+    ReadBoxes(input, first);
     std::vector<Hotkey> hotkeys;
     while (!input.Empty() && hotkeys.size() < MOST_HOTKEYS) hotkeys.push_back(ReadHotkey(input, screen));
 

@@ -17,17 +17,22 @@ using Kind = ScreenEvent::Kind;
 constexpr game::Point ORIGIN = {40, 90};
 
 TEST(ScaleCandidates, TheDisplayScaleFirstThenByNearnessTo100Percent) {
+    const std::vector<double> atOne = ScaleCandidates(1.0);
     const std::vector<double> candidates = ScaleCandidates(1.5);
-    ASSERT_GE(candidates.size(), 20u);
+    ASSERT_GE(atOne.size(), 20u);
     EXPECT_DOUBLE_EQ(candidates[0], 1.5);
     EXPECT_DOUBLE_EQ(candidates[1], 1.5 * 0.9);
     EXPECT_DOUBLE_EQ(candidates[2], 1.5 * 1.1);
-    for (size_t i = 2; i < candidates.size(); ++i) {
+    for (size_t i = 2; i < atOne.size(); ++i) {
         EXPECT_LE(std::abs(candidates[i - 1] / 1.5 - 1.0), std::abs(candidates[i] / 1.5 - 1.0) + 1e-12);
     }
-    // The extremes of both browsers, and no two candidates a board could not tell apart.
-    EXPECT_DOUBLE_EQ(candidates.back(), 1.5 * 5.0);
+    // The extremes of both browsers.
+    EXPECT_DOUBLE_EQ(candidates[atOne.size() - 1], 1.5 * 5.0);
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), 1.5 * 0.25), candidates.end());
+    // Then the steps at 100 % that the display's own did not already give: 1.0 came as 1.5 x 0.67.
+    EXPECT_DOUBLE_EQ(candidates[atOne.size()], 0.9);
+    EXPECT_EQ(std::count(candidates.begin(), candidates.end(), 1.0), 0);
+    // No two candidates a board could not tell apart.
     for (size_t i = 0; i < candidates.size(); ++i) {
         for (size_t j = i + 1; j < candidates.size(); ++j) EXPECT_GT(std::abs(candidates[i] / candidates[j] - 1), 0.01);
     }

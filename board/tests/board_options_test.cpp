@@ -11,6 +11,19 @@ TEST(BoardOptions, ReadsPlaceSeedAndLog) {
     EXPECT_EQ(options->pageAt, (game::Point{-5, 40}));
     EXPECT_EQ(options->seed, 4294967295u);
     EXPECT_EQ(options->logPath, L"Z:\\b.log");
+    EXPECT_EQ(options->scale, 1.0);
+}
+
+TEST(BoardOptions, ReadsAScaleFromAQuarterToEight) {
+    const struct {
+        const wchar_t* text;
+        double scale;
+    } cases[] = {{L"0.25", 0.25}, {L"0.9", 0.9}, {L"1.25", 1.25}, {L"2", 2.0}, {L"8", 8.0}};
+    for (const auto& c : cases) {
+        const auto options = ParseBoardOptions({L"--scale", c.text, L"--at", L"0,0"});
+        ASSERT_TRUE(options) << c.scale;
+        EXPECT_EQ(options->scale, c.scale);
+    }
 }
 
 TEST(BoardOptions, ReadsALagAndShowsAtOnceWithoutOne) {
@@ -32,6 +45,11 @@ TEST(BoardOptions, RefusesWhatItCannotRead) {
         {L"--at", L"1,2", L"--lag", L"-1"},
         {L"--at", L"1,2", L"--lag", L"60001"},
         {L"--at", L"1,2", L"--lag", L"4x"},
+        {L"--at", L"1,2", L"--scale", L"0.2"},
+        {L"--at", L"1,2", L"--scale", L"8.5"},
+        {L"--at", L"1,2", L"--scale", L"1.5x"},
+        {L"--at", L"1,2", L"--scale", L""},
+        {L"--at", L"1,2", L"--scale", L"nan"},
     };
     for (const auto& arguments : refused) EXPECT_FALSE(ParseBoardOptions(arguments)) << arguments.size();
 }

@@ -196,4 +196,64 @@ TEST_F(PracticeBoard, WithALagAClickIsTakenAtOnceAndShownLater) {
     DestroyWindow(lagging.Handle());
 }
 
+// At a scale the page is drawn, sized, logged and clicked at that scale: the board line's
+// figures are the page's lengths times the scale, each snapped to a whole pixel (0.9: a frame of
+// 7, a side of 22, a pink strip of 11, a header of 40 and the red dot 4 up and left of the
+// origin; 1.5: 12, 36, 18, 66 and 6).
+TEST(PracticeBoardAtAScale, DrawsLogsAndTakesClicksAtIt) {
+    const struct {
+        double scale;
+        const char* boardLine;
+        LONG width;  // the client area: the page at the scale
+        LONG height;
+    } cases[] = {
+        {0.9, "board 20 30 origin 49 88 marked 45 84 seed 5\n", 576, 417},
+        {1.5, "board 20 30 origin 68 126 marked 62 120 seed 5\n", 959, 695},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        const std::filesystem::path logPath =
+            std::filesystem::temp_directory_path() / "tilvorn-scaled-board.log";
+        BoardOptions options = TestOptions(logPath);
+        options.scale = c.scale;
+        ClickLog log;
+        ASSERT_TRUE(log.Open(options.logPath));
+        BoardWindow board(options, log);
+        ASSERT_TRUE(board.Create(GetModuleHandleW(nullptr)));
+        EXPECT_EQ(ReadAll(logPath), c.boardLine);
+        RECT client{};
+        GetClientRect(board.Handle(), &client);
+        EXPECT_EQ(client.right, c.width);
+        EXPECT_EQ(client.bottom, c.height);
+        POINT corner{0, 0};
+        ClientToScreen(board.Handle(), &corner);
+        EXPECT_EQ(corner.x, 20);
+        EXPECT_EQ(corner.y, 30);
+
+        for (const game::Cell cell : {game::Cell{1, 1}, game::Cell{12, 8}, game::Cell{23, 15}}) {
+            const int colour = board.Board().ColourAt(cell);
+            const bool light = (cell.column + cell.row) % 2 == 0;
+            const COLORREF expected = colour != 0 ? game::BRICK_COLOURS[colour - 1]
+                                                  : (light ? game::SHADE_LIGHT : game::SHADE_DARK);
+            const game::Point centre = game::CellCentre(board.Origin(), cell, c.scale);
+            EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(centre) == expected; }, 2000ms))
+                << cell.column << "," << cell.row;
+        }
+        EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(board.MarkedPoint()) == game::DOT_RED; }, 2000ms));
+
+        const game::Cell target = FirstRemovingCell(board.Board());
+        const size_t removes = board.Board().RemovalFor(target).size();
+        ClickAt(game::CellCentre(board.Origin(), target, c.scale));
+        ASSERT_TRUE(PumpUntil([&] { return board.Removed() > 0; }, 2000ms));
+        EXPECT_EQ(board.Removed(), static_cast<int>(removes));
+        std::ostringstream clicked;
+        clicked << " " << target.column << " " << target.row << " removed " << removes << "\n";
+        const std::string written = ReadAll(logPath);
+        EXPECT_EQ(written.substr(written.size() - clicked.str().size()), clicked.str()) << written;
+
+        DestroyWindow(board.Handle());
+        PumpUntil([] { return false; }, 50ms);
+    }
+}
+
 }  // namespace

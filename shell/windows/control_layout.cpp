@@ -1,5 +1,6 @@
 #include "control_layout.h"
 
+#include "display_dpi.h"
 #include "label_control.h"
 
 namespace {
@@ -34,3 +35,8 @@ std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> RowsOfDesign() {
 }  // namespace
 
 const std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> MAIN_WINDOW_CONTROLS = RowsOfDesign();
+
+RECT ControlPlaceAt(const ControlRow& row, UINT dpi) {
+    return {ScaledForDpi(row.left, dpi), ScaledForDpi(row.top, dpi), ScaledForDpi(row.left + row.width, dpi),
+            ScaledForDpi(row.top + row.height, dpi)};
+}

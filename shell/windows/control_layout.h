@@ -20,7 +20,7 @@ struct ControlRow {
     const wchar_t* name;  // the control's name in the window's design
     ControlKind kind;
     ControlId id;
-    int left;  // place and size in the main window's client area
+    int left;  // place and size in the main window's client area at 96 DPI
     int top;
     int width;
     int height;
@@ -31,3 +31,7 @@ struct ControlRow {
 
 // In z-order, topmost first; the tab order follows it.
 extern const std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> MAIN_WINDOW_CONTROLS;
+
+// A row's place in the client area at `dpi`: each of its edges at 96 DPI times dpi / 96, rounded,
+// so that controls that meet at 96 DPI still meet.
+RECT ControlPlaceAt(const ControlRow& row, UINT dpi);

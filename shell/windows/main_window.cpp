@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "bitmap_scaling.h"
 #include "control_layout.h"
+#include "display_dpi.h"
+#include "gui_font.h"
 #include "home_page_address.h"
 #include "hyperlink_box.h"
 #include "interval_box.h"
@@ -17,6 +20,8 @@
 namespace {
 
 constexpr wchar_t MAIN_WINDOW_CLASS[] = L"TilvornMainWindow";
+// The outer size at 96 DPI; at any other DPI, like every place and size of the window, it is
+// scaled by dpi / 96.
 constexpr int MAIN_WINDOW_WIDTH = 371;
 constexpr int MAIN_WINDOW_HEIGHT = 242;
 constexpr DWORD MAIN_WINDOW_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -24,7 +29,12 @@ constexpr DWORD MAIN_WINDOW_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | W
 // The one main window of the process and what it keeps while it exists.
 struct MainWindowRecord {
     HWND window = nullptr;
-    HFONT font = nullptr;
+    HINSTANCE instance = nullptr;        // the module that holds the icon and the board picture
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;  // the DPI the window is laid out for
+    HFONT font = nullptr;                // what WM_SETFONT gave the window
+    HFONT guiFont = nullptr;             // the GUI font at the window's DPI, released with the window
+    HICON bigIcon = nullptr;             // loaded for the window's DPI and destroyed with the window
+    HICON smallIcon = nullptr;
     HWND focusAtDeactivation = nullptr;
     MainWindowEvents events;
 };
@@ -81,6 +91,83 @@ void OnDestroy() {
     if (mainWindow.events.destroying) mainWindow.events.destroying();
 }
 
+SIZE WindowSizeAt(UINT dpi) {
+    return {ScaledForDpi(MAIN_WINDOW_WIDTH, dpi), ScaledForDpi(MAIN_WINDOW_HEIGHT, dpi)};
+}
+
+// The icon's images at the sizes that `dpi` asks for, replacing (and destroying) those before.
+void SetIcons(HWND window, UINT dpi) {
+    const struct {
+        WPARAM which;
+        int metric;
+        HICON& kept;
+    } icons[] = {{ICON_BIG, SM_CXICON, mainWindow.bigIcon}, {ICON_SMALL, SM_CXSMICON, mainWindow.smallIcon}};
+    for (const auto& icon : icons) {
+        const int side = SystemMetricAt(icon.metric, dpi);
+        // Not LR_SHARED: a shared load may hand back an image of another size that was loaded first.
+        const auto loaded = static_cast<HICON>(
+            LoadImageW(mainWindow.instance, MAKEINTRESOURCEW(DEFAULT_ICON), IMAGE_ICON, side, side, 0));
+        SendMessageW(window, WM_SETICON, icon.which, reinterpret_cast<LPARAM>(loaded));
+        if (icon.kept) DestroyIcon(icon.kept);
+        icon.kept = loaded;
+    }
+}
+
+// The GUI font at `dpi` for the window and whatever controls it has; the font before is released
+// once none of them uses it.
+void SetGuiFont(HWND window, UINT dpi) {
+    const HFONT previous = mainWindow.guiFont;
+    mainWindow.guiFont = GuiFontAt(dpi);
+    const auto font = reinterpret_cast<WPARAM>(mainWindow.guiFont);
+    SendMessageW(window, WM_SETFONT, font, FALSE);
+    for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        SendMessageW(control, WM_SETFONT, font, TRUE);
+    }
+    ReleaseGuiFont(previous);
+}
+
+// The board picture as the resources hold it at 96 DPI, and at any other DPI a copy scaled once.
+HBITMAP BoardPictureAt(UINT dpi) {
+    const auto picture = static_cast<HBITMAP>(LoadImageW(mainWindow.instance, MAKEINTRESOURCEW(BOARD_PICTURE),
+                                                         IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    if (!picture || dpi == USER_DEFAULT_SCREEN_DPI) return picture;
+    BITMAP size{};
+    GetObjectW(picture, sizeof(size), &size);
+    const HBITMAP scaled =
+        ScaledBitmap(picture, ScaledForDpi(size.bmWidth, dpi), ScaledForDpi(size.bmHeight, dpi));
+    if (!scaled) return picture;
+    DeleteObject(picture);
+    return scaled;
+}
+
+// Lays the whole window out again for a DPI that the system says it has changed to, placed by the
+// left and top of the system's suggested rectangle; the size is the window's own at that DPI.
+void OnDpiChanged(HWND window, UINT dpi, const RECT& suggested) {
+    mainWindow.dpi = dpi;
+    SetIcons(window, dpi);
+    SetGuiFont(window, dpi);
+    for (const ControlRow& row : MAIN_WINDOW_CONTROLS) {
+        const RECT place = ControlPlaceAt(row, dpi);
+        SetWindowPos(GetDlgItem(window, row.id), nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (const HBITMAP picture = BoardPictureAt(dpi)) {
+        SetPictureBoxBitmap(GetDlgItem(window, PICTURE_BOX_1_ID), picture);
+    }
+    const SIZE size = WindowSizeAt(dpi);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// After the window and its controls are gone, what it owned goes too.
+void ReleaseWindowResources() {
+    ReleaseGuiFont(mainWindow.guiFont);
+    for (HICON icon : {mainWindow.bigIcon, mainWindow.smallIcon}) {
+        if (icon) DestroyIcon(icon);
+    }
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_NCCREATE:
@@ -103,12 +190,18 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(mainWindow.font);
+        case WM_DPICHANGED:
+            OnDpiChanged(window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_DESTROY:
             OnDestroy();
             return 0;
-        case WM_NCDESTROY:
+        case WM_NCDESTROY: {
+            const LRESULT result = DefWindowProcW(window, message, wParam, lParam);
+            ReleaseWindowResources();
             mainWindow = {};
-            break;
+            return result;
+        }
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -124,46 +217,49 @@ bool RegisterWindowClasses(HINSTANCE instance) {
            RegisterPictureBoxClass(instance) && RegisterHyperlinkBoxClass(instance);
 }
 
-void SetIcons(HWND window, HINSTANCE instance) {
-    for (const auto& [which, side] : {std::pair{ICON_BIG, 32}, std::pair{ICON_SMALL, 16}}) {
-        const HANDLE icon =
-            LoadImageW(instance, MAKEINTRESOURCEW(DEFAULT_ICON), IMAGE_ICON, side, side, LR_SHARED);
-        SendMessageW(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
-    }
+WindowPlace CentredPlaceOf(SIZE size) {
+    return CentredWindowPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), size.cx, size.cy);
 }
 
-// Creates the window hidden at its centred place, with its icons, font and topmost placement.
+// Creates the window hidden at its centred place, with its icons, font and topmost placement, all
+// at the window's DPI.
 HWND CreateMainWindow(HINSTANCE instance) {
-    const WindowPlace place = CentredWindowPlace(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                                 MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT);
+    // The window opens on the primary monitor, which holds the screen's origin.
+    const SIZE planned = WindowSizeAt(DisplayDpiAt({0, 0}));
+    const WindowPlace plannedPlace = CentredPlaceOf(planned);
     HWND window =
-        CreateWindowExW(0, MAIN_WINDOW_CLASS, WideText(MAIN_WINDOW_TITLE), MAIN_WINDOW_STYLE, place.x, place.y,
-                        MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
+        CreateWindowExW(0, MAIN_WINDOW_CLASS, WideText(MAIN_WINDOW_TITLE), MAIN_WINDOW_STYLE, plannedPlace.x,
+                        plannedPlace.y, planned.cx, planned.cy, nullptr, nullptr, instance, nullptr);
     if (!window) return nullptr;
 
-    // The system may adjust a new window's size (to fit its title bar, say); the size is fixed.
+    // The system may adjust a new window's size (to fit its title bar, say); the size is fixed, for
+    // the DPI the window has now that it exists.
+    mainWindow.instance = instance;
+    mainWindow.dpi = WindowDpi(window);
+    const SIZE size = WindowSizeAt(mainWindow.dpi);
+    const WindowPlace place = CentredPlaceOf(size);
     RECT outer;
     GetWindowRect(window, &outer);
-    if (outer.right - outer.left != MAIN_WINDOW_WIDTH || outer.bottom - outer.top != MAIN_WINDOW_HEIGHT) {
-        MoveWindow(window, place.x, place.y, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, FALSE);
+    if (outer.left != place.x || outer.top != place.y || outer.right - outer.left != size.cx ||
+        outer.bottom - outer.top != size.cy) {
+        MoveWindow(window, place.x, place.y, size.cx, size.cy, FALSE);
     }
-    SetIcons(window, instance);
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SetIcons(window, mainWindow.dpi);
+    SetGuiFont(window, mainWindow.dpi);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return window;
 }
 
 // What a control needs beyond its row; false when it cannot have it.
-bool PrepareControl(const ControlRow& row, HWND control, HINSTANCE instance) {
+bool PrepareControl(const ControlRow& row, HWND control) {
     switch (row.kind) {
         case ControlKind::EditBox:
             PrepareIntervalBox(control);
             return true;
         case ControlKind::PictureBox: {
-            const HANDLE picture =
-                LoadImageW(instance, MAKEINTRESOURCEW(BOARD_PICTURE), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR);
+            const HBITMAP picture = BoardPictureAt(mainWindow.dpi);
             if (!picture) return false;
-            SetPictureBoxBitmap(control, static_cast<HBITMAP>(picture));
+            SetPictureBoxBitmap(control, picture);
             return true;
         }
         case ControlKind::HyperlinkBox:
@@ -183,13 +279,14 @@ bool CreateControls(HWND window, HINSTANCE instance) {
     HWND above = HWND_TOP;
     for (size_t i = 0; i < MAIN_WINDOW_CONTROLS.size(); ++i) {
         const ControlRow& row = MAIN_WINDOW_CONTROLS[i];
+        const RECT place = ControlPlaceAt(row, mainWindow.dpi);
         controls[i] =
             CreateWindowExW(row.exStyle, ClassOf(row.kind), row.text, WS_CHILD | WS_CLIPSIBLINGS | row.style,
-                            row.left, row.top, row.width, row.height, window,
+                            place.left, place.top, place.right - place.left, place.bottom - place.top, window,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         if (!controls[i]) return false;
         SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(mainWindow.font), FALSE);
-        if (!PrepareControl(row, controls[i], instance)) return false;
+        if (!PrepareControl(row, controls[i])) return false;
         SetWindowPos(controls[i], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = controls[i];
     }

@@ -6,7 +6,9 @@
 #include <string>
 
 // The tool's only window: the instructions, the board picture, the interval box and the home-page
-// link. Everything here runs on the window thread.
+// link. It is laid out for its DPI, every place, size, the font and the picture at 96 DPI times
+// dpi / 96, and again whenever the system says that its DPI has changed. Everything here runs on
+// the window thread.
 
 // Handlers bound to the window's events; a null handler is not called.
 struct MainWindowEvents {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "display_dpi.h"
 #include "main_window.h"
 #include "message_delivery.h"
 #include "planned_mode_item.h"
@@ -125,9 +126,8 @@ public:
 
     bool ReadPlannedMode() override { return IsPlannedModeChecked(MainWindowHandle()); }
 
-    // The screen's own DPI; per-monitor scales come with the window's DPI work.
-    double DisplayScaleAt(ScreenPoint) override {
-        return static_cast<double>(GetDeviceCaps(screenContext_, LOGPIXELSX)) / USER_DEFAULT_SCREEN_DPI;
+    double DisplayScaleAt(ScreenPoint point) override {
+        return static_cast<double>(DisplayDpiAt({point.x, point.y})) / USER_DEFAULT_SCREEN_DPI;
     }
 
     ScreenRect MainWindowRect() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "window_test_support.h"
@@ -148,9 +149,11 @@ TEST_F(ControlsTest, TextsFitTheirControls) {
         EXPECT_LE(needed.right, client.right) << EXPECTED[i].name;
         EXPECT_LE(needed.bottom, client.bottom) << EXPECTED[i].name;
         if (i == LABEL_1) {
-            // Centred vertically, the text keeps clear of the 5 rows above the client area and of
-            // the 5 rows under 标签5.
-            EXPECT_GE((client.bottom - needed.bottom) / 2, 5) << EXPECTED[i].name;
+            // Centred vertically, the text keeps clear of the rows above the client area and of
+            // the rows under 标签5: 5 of each at 96 DPI.
+            const RECT place = PlaceInParent(control);
+            const int hidden = std::max(-place.top, place.bottom - PlaceInParent(ControlAt(LABEL_5)).top);
+            EXPECT_GE((client.bottom - needed.bottom) / 2, hidden) << EXPECTED[i].name;
         }
     }
 }

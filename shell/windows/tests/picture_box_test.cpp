@@ -1,42 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "resource_ids.h"
 #include "window_test_support.h"
 
 namespace {
-
-// The board picture as the program's resources hold it, one COLORREF per pixel.
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<COLORREF> pixels;
-
-    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-Picture LoadBoardPicture() {
-    const auto bitmap = static_cast<HBITMAP>(LoadImageW(
-        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(BOARD_PICTURE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    BITMAP size{};
-    GetObjectW(bitmap, sizeof(size), &size);
-    Picture picture{size.bmWidth, size.bmHeight, {}};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = size.bmWidth;
-    info.bmiHeader.biHeight = -size.bmHeight;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<RGBQUAD> quads(static_cast<size_t>(size.bmWidth) * size.bmHeight);
-    HDC dc = GetDC(nullptr);
-    GetDIBits(dc, bitmap, 0, size.bmHeight, quads.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
-    DeleteObject(bitmap);
-    for (const RGBQUAD& q : quads) picture.pixels.push_back(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue));
-    return picture;
-}
 
 using PictureBoxTest = MainWindowTest;
 

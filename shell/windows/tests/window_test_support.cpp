@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "resource_ids.h"
+
 std::vector<std::string> eventLog;
 
 namespace {
@@ -171,6 +173,28 @@ bool ShowsTextIn(HWND control, COLORREF colour) {
     RECT client;
     GetClientRect(control, &client);
     return ShowsTextIn(control, client, colour);
+}
+
+Picture LoadBoardPicture() {
+    const auto bitmap = static_cast<HBITMAP>(LoadImageW(
+        GetModuleHandleW(nullptr), MAKEINTRESOURCEW(BOARD_PICTURE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    BITMAP size{};
+    GetObjectW(bitmap, sizeof(size), &size);
+    Picture picture{size.bmWidth, size.bmHeight, {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.bmWidth;
+    info.bmiHeader.biHeight = -size.bmHeight;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<RGBQUAD> quads(static_cast<size_t>(size.bmWidth) * size.bmHeight);
+    HDC dc = GetDC(nullptr);
+    GetDIBits(dc, bitmap, 0, size.bmHeight, quads.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(bitmap);
+    for (const RGBQUAD& q : quads) picture.pixels.push_back(RGB(q.rgbRed, q.rgbGreen, q.rgbBlue));
+    return picture;
 }
 
 MessageLog::MessageLog(HWND window, std::initializer_list<UINT> kinds)

@@ -41,6 +41,17 @@ bool ShowsTextIn(HWND control, COLORREF colour);
 // True when every pixel of `area` shows the plain button face.
 bool ShowsOnlyFace(HWND control, const RECT& area);
 
+// The board picture as the program's resources hold it, one COLORREF per pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> pixels;
+
+    COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture LoadBoardPicture();
+
 // Messages sent to one window, as Wine's own tests log them: one line per message of the kinds
 // asked for, plus lines the test adds itself, in the order they happen. A null window stands for
 // the main window, from the moment it exists.

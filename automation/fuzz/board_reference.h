@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "observed_call.h"
+#include "screen_types.h"
+
+// The fuzzer's own account of a board placed at a scale: where a run reads and clicks its cells,
+// when a board seen at a scale is taken for one, and which clicks the tool makes on a board it has
+// seen. Written from the run's description; of the automation it takes only the placement the
+// description names (SamplePoint, BoardRegion), the browsers' zoom steps and the thresholds.
+namespace board_reference {
+
+inline constexpr int32_t COLUMNS = 23;
+inline constexpr int32_t ROWS = 15;
+inline constexpr int32_t CELLS = COLUMNS * ROWS;
+inline constexpr int32_t BUDGET = 214;
+inline constexpr int32_t WINDOW_GAP = 625;  // page pixels from the origin to the moved window
+
+// Cells are numbered by column and row from 1; an index counts them row by row from 0.
+struct Cell {
+    int32_t column = 0;
+    int32_t row = 0;
+
+    int32_t Index() const { return (row - 1) * COLUMNS + (column - 1); }
+    bool operator==(const Cell&) const = default;
+};
+
+// The sample points of a board at an origin and a scale, and the way back from a point to its cell.
+class Placement {
+public:
+    Placement(ScreenPoint origin, double scale);
+
+    ScreenPoint At(Cell cell) const { return {xs_[cell.column - 1], ys_[cell.row - 1]}; }
+    int32_t X(int32_t column) const { return xs_[column - 1]; }
+    int32_t Y(int32_t row) const { return ys_[row - 1]; }
+    std::optional<Cell> CellOf(ScreenPoint point) const;
+    ScreenRect Region() const { return region_; }
+    ScreenPoint Origin() const { return origin_; }
+    double Scale() const { return scale_; }
+
+private:
+    ScreenPoint origin_;
+    double scale_;
+    std::array<int32_t, COLUMNS> xs_;
+    std::array<int32_t, ROWS> ys_;
+    ScreenRect region_;
+};
+
+int32_t WindowLeft(ScreenPoint origin, double scale);
+
+// The display scale (a failed query's counting as 100 %) times every browser zoom step, nearest
+// to 100 % first, then the zoom steps on their own in the same order (a browser that does not
+// follow the display's scale), each left out when within 1 % of one already tried (Chromium's
+// 66⅔ % beside Firefox's 67 %).
+std::vector<double> Candidates(double displayScale);
+
+// What a main window hides from reads: its rectangle widened by its shadow.
+ScreenRect Hidden(ScreenRect window);
+// Whether the board at `placement` verifies in what `screen`'s latest look shows, the points
+// inside `hidden` not counting.
+bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden);
+
+// What the latest look shows at every cell's sample point.
+using View = std::array<Colour, CELLS>;
+View ViewOf(const ScreenReference& screen, const Placement& placement);
+
+// A click on `cell` of `view` by the rule the tool plays: the first brick in each direction,
+// passing over empty cells and colours that are neither; allowed for one pair, two pairs or four
+// alike, which remove the bricks whose colour another of them has.
+struct Removal {
+    bool allowed = false;
+    std::vector<Cell> bricks;
+};
+Removal RemovalAt(const View& view, Cell cell);
+bool AnyClickAllowed(const View& view);
+
+}  // namespace board_reference

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screen_types.h"
+
+// One ScreenServices call of the automation as the fuzzed screen saw it.
+enum class Call {
+    IntervalText,
+    PlannedMode,
+    CursorX,
+    CursorY,
+    BeginRun,
+    Read,
+    Check,
+    Look,
+    Pump,
+    Click,
+    Pause,
+    Wait,
+    Now,
+    DisplayScale,
+    WindowRect,
+    MoveWindow,
+    Return,  // the hotkey call itself returning
+};
+
+struct ObservedCall {
+    Call call;
+    ScreenPoint at{};     // a read's, check's or click's point; where the display scale was asked
+    int64_t value = 0;    // the colour read, a cursor coordinate, the milliseconds, the window's left edge,
+                          // the planned mode
+    ScreenRect region{};  // a look's region, the window's rectangle
+    double scale = 0;     // the display scale reported
+    int64_t nowMs = 0;    // the screen's clock as the call began
+    int64_t number = 0;   // the call's place among all the screen's calls, from 1
+};
+
+const char* CallName(Call call);
+
+// What the fuzzed screen shows, for the rules that judge a call by the screen rather than by the
+// calls before it.
+class ScreenReference {
+public:
+    // The colour the latest look captured at `point`, or the live one outside its region.
+    virtual Colour InLatestLook(ScreenPoint point) const = 0;
+    // The main window's rectangle as the screen has it now.
+    virtual ScreenRect WindowRect() const = 0;
+
+protected:
+    ~ScreenReference() = default;
+};

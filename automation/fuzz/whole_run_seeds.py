@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Writes the whole-run fuzzer's named seed inputs, one for each path a run can take, into
+corpus/whole_run/ beside this file. The layout of an input is that of VirtualScreen's constructor
+(virtual_screen.cpp) followed by the pointer and hotkeys of LLVMFuzzerTestOneInput
+(whole_run_fuzzer.cpp); change the three together.
+
+    python3 automation/fuzz/whole_run_seeds.py
+"""
+import os
+import struct
+
+SCALES = [1.0, 1.25, 1.5, 2.0, 1.0, 0.5, 0.75, 1.1, 1.75, 2.5, 3.0, 0.9, 1.2, 4 / 3, 0.8, 2 / 3, 1.7, 2.4, 1.875, 2.25]
+DISPLAYS = {1.0: 0, 1.25: 2, 1.5: 3, 1.75: 4, 2.0: 5, 2.5: 6, 3.0: 7, 'failed': 10}
+LAGS = {0: 0, 10: 8, 16: 9, 35: 11, 100: 12, 390: 13, 400: 14, 990: 15, 1000: 16, 1010: 17, 1500: 18, 20000: 19}
+INTERVALS = {'400': 0, '0': 1, '-5': 2, '': 3, '1e9': 4, '25': 5}
+WHITE = 232  # the page kind of 0xFFFFFF
+EMPTY = 0  # the cell kind of the checker's shade
+BRICK = 80  # the cell kinds of the ten bricks, BRICK + 0 to BRICK + 9
+
+
+def word(value):
+    return struct.pack('<H', value & 0xFFFF)
+
+
+def byte(value):
+    return bytes([value & 0xFF])
+
+
+def in_range(value, low, high):
+    """The word that FuzzInput::InRange(low, high) reads as `value`."""
+    return word((value - low) % (high - low + 1))
+
+
+def screen(width=1280, height=800, framed=True, raised=False, origin=(40, 90), scale=1.0, pattern=None,
+           dealt=None, rects=(), display=1.0, window=None, lag=0, lost=0, repaints=()):
+    """A page at `scale`, its grid at `origin` holding a repeating `pattern` of cell kinds or the
+    first columns of a dealt board (seed, columns kept); rectangles (left, top, width, height, kind)
+    over it; a main window (drawn, left, top, width, height); the lag of the page; a byte of lost
+    clicks (0xC0 and a mask of the clicks numbered modulo 6); repaints (pump, column, row, kind)."""
+    data = word(width - 1) + word(height - 1) + byte(WHITE)
+    data += byte((1 if framed else 0) | (4 if raised else 0) | (8 if dealt else 0))
+    data += in_range(origin[0], -100, width) + in_range(origin[1], -100, height)
+    data += byte(SCALES.index(scale)) if scale in SCALES else byte(200) + word(round((scale - 0.45) * 1000))
+    if dealt:
+        data += word(dealt[0]) + byte(dealt[1])
+    else:
+        data += byte(len(pattern) - 1) + bytes(pattern)
+    data += byte(len(rects))
+    for left, top, w, h, kind in rects:
+        data += in_range(left, -50, width) + in_range(top, -50, height) + word(w - 1) + word(h - 1) + byte(kind)
+    data += byte(DISPLAYS[display])
+    if window:
+        drawn, left, top, w, h = window
+        data += byte(1 if drawn else 2) + in_range(left, -400, width) + in_range(top, -300, height)
+        data += word(w - 1) + word(h - 1)
+    else:
+        data += byte(0)
+    data += byte(LAGS[lag]) + byte(lost) + byte(len(repaints))
+    for pump, column, row, kind in repaints:
+        data += word(pump) + byte(column - 1) + byte(row - 1) + byte(kind)
+    return data
+
+
+def pointer(where='dot', at=(0, 0), width=1280, height=800):
+    """The pointer kept, on the red dot, up to 31 pixels above and left of the grid, or anywhere."""
+    if where == 'kept':
+        return byte(0)
+    if where == 'dot':
+        return byte(1)
+    if where == 'near':
+        return byte(2) + byte(at[0]) + byte(at[1])
+    return byte(3) + in_range(at[0], -64, width + 64) + in_range(at[1], -64, height + 64)
+
+
+def boxes(interval='0', planned=False):
+    return byte(INTERVALS[interval] + (6 if planned else 0))
+
+
+def start(pumps, where='dot', at=(0, 0), interval='0', planned=False):
+    return word(pumps) + byte(0) + pointer(where, at) + boxes(interval, planned)
+
+
+def stop(pumps):
+    return word(pumps) + byte(2)
+
+
+# Empty cells on the checker among bricks of seven colours, as a game in progress shows.
+GAME = [EMPTY, BRICK, BRICK + 1, EMPTY, BRICK + 2, EMPTY, BRICK, BRICK + 1, EMPTY, EMPTY, BRICK + 3, BRICK + 4,
+        EMPTY, BRICK + 2, BRICK + 5, EMPTY, EMPTY, BRICK + 6, BRICK]
+# Four bricks alike around cell (12, 8) of an empty board, painted during the scans.
+FOUR_ALIKE = tuple((pump, column, row, BRICK + 4) for pump, (column, row) in
+                   enumerate([(12, 7), (12, 9), (13, 8), (11, 8)], start=1))
+
+SEEDS = {
+    # Scales: the display's own, a browser zoom step, a failed display query, none that verifies.
+    'sweep_scale_1': screen(pattern=GAME) + pointer() + boxes() + stop(3000),
+    'sweep_display_125': screen(pattern=GAME, scale=1.25, display=1.25) + pointer() + boxes('25') + stop(3000),
+    'sweep_zoom_150_raised': screen(pattern=GAME, scale=1.5, raised=True) + pointer() + boxes() + stop(3000),
+    'sweep_display_2_raised': screen(width=1900, height=1100, pattern=GAME, scale=2.0, display=2.0, raised=True)
+    + pointer() + boxes() + stop(2000),
+    'sweep_scale_3': screen(width=2000, height=1300, pattern=GAME, scale=3.0, display=1.5, origin=(100, 90))
+    + pointer() + boxes() + stop(2000),
+    'display_query_failed': screen(pattern=GAME, display='failed') + pointer() + boxes() + stop(2000),
+    'display_not_followed': screen(pattern=GAME, scale=1.25, display=1.5) + pointer() + boxes() + stop(2000),
+    'off_candidate_scale': screen(pattern=GAME, scale=1.618, raised=True) + pointer() + boxes() + stop(3000),
+    'no_scale_verifies': screen(pattern=[240]) + pointer() + boxes() + stop(100),
+    'window_over_board': screen(pattern=GAME, window=(True, 500, 60, 371, 242)) + pointer() + boxes() + stop(3000),
+    # The window over the board, where the page repaints only after its lag once the window moves.
+    'window_over_board_lag': screen(pattern=GAME, window=(True, 300, 150, 371, 242), lag=100)
+    + pointer() + boxes() + stop(500),
+    'planned_window_over_board_lag': screen(dealt=(5, 9), window=(True, 100, 150, 371, 242), lag=100)
+    + pointer() + boxes(planned=True) + stop(300),
+    # Clicks shown late, beyond the wait's bound, or lost; someone else repainting cells.
+    'lag_100': screen(pattern=GAME, lag=100) + pointer() + boxes('25') + stop(3000),
+    'lag_beyond_bound': screen(pattern=GAME, lag=1500, scale=1.25, display=1.25) + pointer() + boxes() + stop(1200),
+    'lost_clicks': screen(pattern=GAME, lost=0xDA) + pointer() + boxes() + stop(2000),
+    'someone_else_plays': screen(pattern=GAME, repaints=((40, 1, 2, EMPTY), (300, 5, 5, BRICK + 1),
+                                                         (900, 12, 7, EMPTY)))
+    + pointer() + boxes() + stop(3000),
+    # Planned runs: to the end, at a scale, shown late, lost clicks, repaints, and to the budget.
+    'planned_deal': screen(dealt=(7, 6)) + pointer() + boxes(planned=True) + stop(4000),
+    'planned_deal_scale_2': screen(width=1900, height=1100, dealt=(3, 5), scale=2.0, display=2.0, raised=True)
+    + pointer() + boxes(planned=True) + stop(4000),
+    'planned_deal_lag': screen(dealt=(8, 4), lag=1010) + pointer() + boxes(planned=True) + stop(4000),
+    'planned_lost_clicks': screen(dealt=(9, 8), lost=0xD1) + pointer() + boxes('25', True) + stop(4000),
+    'planned_someone_else': screen(dealt=(5, 10), repaints=((5, 3, 3, EMPTY), (9, 4, 4, 90)))
+    + pointer() + boxes(planned=True) + stop(4000),
+    'planned_budget': screen(pattern=[EMPTY], lost=0xFF, repaints=FOUR_ALIKE)
+    + pointer() + boxes('-5', True) + stop(4095) + stop(4095),
+    # Runs nested in the scans, so that the nested run chooses its scale inside the earlier run's
+    # pump and the earlier one chooses its own afterwards; in a plan's slices and after its clicks.
+    'nested_in_scan': screen(pattern=GAME, scale=1.5) + pointer('near', (3, 3)) + boxes()
+    + stop(2) + start(0) + stop(500),
+    'nested_planned_in_scan': screen(dealt=(2, 6), scale=1.25, display=1.25) + pointer('near', (4, 2))
+    + boxes(planned=True) + stop(2) + start(0, planned=True) + stop(300),
+    'nested_in_plan': screen(dealt=(4, 12)) + pointer() + boxes(planned=True)
+    + stop(12) + start(0, planned=True) + stop(40) + start(0),
+    'nested_sweep_after_planned_clicks': screen(dealt=(6, 5)) + pointer() + boxes(planned=True)
+    + stop(26) + start(0, interval='25') + stop(700),
+    # A start nested in a sweep whose pointer lies inside what the sweep looked at.
+    'start_inside_looked_at_board': screen(pattern=GAME) + pointer() + boxes()
+    + stop(50) + start(0, 'anywhere', (200, 150)) + stop(100),
+}
+
+if __name__ == '__main__':
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'corpus', 'whole_run')
+    os.makedirs(folder, exist_ok=True)
+    for name, data in SEEDS.items():
+        with open(os.path.join(folder, name), 'wb') as seed:
+            seed.write(data)
+    print(f'{len(SEEDS)} seeds in {folder}')
