@@ -44,6 +44,7 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
         const std::wstring& value = arguments[i + 1];
         long long seed = 0;
         double scale = 0;
+        long long lag = 0;
         if (name == L"--at" && ParsePoint(value, options.pageAt)) {
             placed = true;
         } else if (name == L"--seed" && ParseInt(value, 0, UINT32_MAX, seed)) {
@@ -52,6 +53,8 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
             options.scale = scale;
         } else if (name == L"--log" && !value.empty()) {
             options.logPath = value;
+        } else if (name == L"--lag" && ParseInt(value, 0, 60000, lag)) {
+            options.lagMs = static_cast<uint32_t>(lag);
         } else {
             return std::nullopt;
         }

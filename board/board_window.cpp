@@ -85,6 +85,9 @@ LRESULT BoardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             OnPaint();
             return 0;
+        case WM_TIMER:
+            ShowEmptied(repaints_.TakeDue(window_, wParam));
+            return 0;
         case WM_ERASEBKGND:
             return 1;  // the page covers the whole client area
         case WM_DESTROY:
@@ -101,17 +104,24 @@ void BoardWindow::OnLeftButtonDown(game::Point client) {
     if (emptied.empty()) ++misses_;
     removed_ += static_cast<int>(emptied.size());
 
-    // The tool reads the screen again soon after its click, so the board repaints before anything else.
-    for (const game::Cell& brick : emptied) {
+    // The game has taken the click; a page that shows it late still logs it now.
+    if (options_.lagMs == 0 || emptied.empty() || !repaints_.Schedule(window_, emptied, options_.lagMs)) {
+        ShowEmptied(emptied);
+    }
+    log_.Line("click %llu %d %d removed %zu", GetTickCount64() - startTicks_, cell.column, cell.row,
+              emptied.size());
+}
+
+// The tool reads the screen again soon after its click, so the board repaints before anything else.
+void BoardWindow::ShowEmptied(const std::vector<game::Cell>& cells) {
+    for (const game::Cell& brick : cells) {
         game::DrawCell(canvas_, clientOrigin_, board_, brick, options_.scale);
     }
-    if (!emptied.empty()) {
+    if (!cells.empty()) {
         CopyCanvasToDib();
         InvalidateRect(window_, nullptr, FALSE);
         UpdateWindow(window_);
     }
-    log_.Line("click %llu %d %d removed %zu", GetTickCount64() - startTicks_, cell.column, cell.row,
-              emptied.size());
 }
 
 void BoardWindow::OnPaint() {

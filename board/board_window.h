@@ -9,10 +9,12 @@
 #include "click_log.h"
 #include "game_rules.h"
 #include "page_drawing.h"
+#include "pending_repaints.h"
 
 // The practice board's window: the game's page at the asked place and scale, dealt by the asked
 // seed. A left click on an empty cell removes what the game's rule removes and repaints at once;
-// every click is logged. Runs on the thread that creates it.
+// every click is logged. With a lag, the click is taken and logged at once and shown that much
+// later. Runs on the thread that creates it.
 class BoardWindow {
 public:
     BoardWindow(const BoardOptions& options, ClickLog& log);
@@ -35,6 +37,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void OnLeftButtonDown(game::Point client);
+    void ShowEmptied(const std::vector<game::Cell>& cells);
     void OnPaint();
     void CopyCanvasToDib();
 
@@ -44,6 +47,7 @@ private:
     game::Point clientOrigin_;  // the board origin in client coordinates
     game::Canvas canvas_;
     std::vector<uint32_t> dib_;  // the canvas as 32-bit DIB pixels, 0x00RRGGBB
+    PendingRepaints repaints_;
     ULONGLONG startTicks_ = 0;
     int removed_ = 0;
     int misses_ = 0;

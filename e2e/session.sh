@@ -38,8 +38,9 @@ start() {
 
 desk() { wine "$desk_tool" "$@" </dev/null 2>>"$out/desk.err" | tr -d '\r'; }
 
+# start_tilvorn [switches...]: Tilvorn.exe with those command-line switches.
 start_tilvorn() {
-  start tilvorn "$tilvorn"
+  start tilvorn "$tilvorn" "$@"
   read -r tilvorn_window tilvorn_x_window < <(desk wait-window Tilvorn 30) ||
     fail "Tilvorn's window was not shown"
 }

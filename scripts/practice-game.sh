@@ -21,12 +21,13 @@ passes_with_clicks() {
 }
 
 start_board "$PLAY_SEED" -8 40
-start_tilvorn
-echo "seed $PLAY_SEED, interval $PLAY_INTERVAL ms: pointer on the red dot at ($marked_x, $marked_y), Ctrl+Z"
+start_tilvorn ${PLAY_PLAN:+--plan}
+echo "seed $PLAY_SEED, interval $PLAY_INTERVAL ms${PLAY_PLAN:+, planned mode}: pointer on the red dot at ($marked_x, $marked_y), Ctrl+Z"
 began=$(date +%s.%N)
 start_run "$PLAY_INTERVAL"
 
-# Progress until three seconds pass without a click; the run then only sweeps on, so it is stopped.
+# Progress until three seconds pass without a click; a sweep then only sweeps on, so it is stopped
+# (a planned run has ended by itself by then, and the stop changes nothing).
 shown=-1
 last_change=$SECONDS
 deadline=$((SECONDS + 1200))
@@ -63,7 +64,11 @@ last_ms=$(tr -d '\r' <"$out/board.log" | awk '$1 == "click" { ms = $2 } END { pr
 echo
 echo "bricks removed: $removed_bricks of 200 ($left_bricks left)"
 echo "clicks:         $(clicks), misses: $misses"
-echo "passes:         $(passes_with_clicks) with clicks, then sweeping on until Ctrl+X"
+if [[ -n "$PLAY_PLAN" ]]; then
+  echo "plan:           the planned run ended by itself once no click was left"
+else
+  echo "passes:         $(passes_with_clicks) with clicks, then sweeping on until Ctrl+X"
+fi
 if [[ -n "$first_ms" ]]; then
   awk -v a="$first_ms" -v b="$last_ms" -v s="$began" -v e="$ended" \
     'BEGIN { printf "time:           %.1f s from the first click to the last, %.1f s from Ctrl+Z to Ctrl+X\n", (b - a) / 1000, e - s }'

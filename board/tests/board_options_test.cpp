@@ -26,6 +26,12 @@ TEST(BoardOptions, ReadsAScaleFromAQuarterToEight) {
     }
 }
 
+TEST(BoardOptions, ReadsALagAndShowsAtOnceWithoutOne) {
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2"})->lagMs, 0u);
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2", L"--lag", L"40"})->lagMs, 40u);
+    EXPECT_EQ(ParseBoardOptions({L"--lag", L"60000", L"--at", L"1,2"})->lagMs, 60000u);
+}
+
 TEST(BoardOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::wstring>> refused = {
         {},
@@ -36,6 +42,9 @@ TEST(BoardOptions, RefusesWhatItCannotRead) {
         {L"--at", L"1,2", L"--seed", L"4294967296"},
         {L"--at", L"1,2", L"--seed"},
         {L"--at", L"1,2", L"--colour", L"red"},
+        {L"--at", L"1,2", L"--lag", L"-1"},
+        {L"--at", L"1,2", L"--lag", L"60001"},
+        {L"--at", L"1,2", L"--lag", L"4x"},
         {L"--at", L"1,2", L"--scale", L"0.2"},
         {L"--at", L"1,2", L"--scale", L"8.5"},
         {L"--at", L"1,2", L"--scale", L"1.5x"},

@@ -152,6 +152,50 @@ TEST_F(PracticeBoard, ClicksOnABrickOrOffTheGridAreMisses) {
     EXPECT_NE(log.find("summary left 200 removed 0 misses 2\n"), std::string::npos) << log;
 }
 
+// A board that shows its clicks late: each click is taken and logged at once and shown the lag
+// later, and the repaints of two clicks in quick succession are pending together.
+TEST_F(PracticeBoard, WithALagAClickIsTakenAtOnceAndShownLater) {
+    constexpr auto LAG = 600ms;
+    options.lagMs = static_cast<uint32_t>(LAG.count());
+    BoardWindow lagging{options, log};
+    ASSERT_TRUE(lagging.Create(GetModuleHandleW(nullptr)));
+    game::Board next = lagging.Board();
+    const game::Cell first = FirstRemovingCell(next);
+    const std::vector<game::Cell> firstRemoves = next.Click(first);
+    const game::Cell second = FirstRemovingCell(next);
+    const std::vector<game::Cell> secondRemoves = next.RemovalFor(second);
+    ASSERT_FALSE(firstRemoves.empty());
+    ASSERT_FALSE(secondRemoves.empty());
+    const auto shows = [&](const game::Cell& cell, bool empty) {
+        const COLORREF shade = (cell.column + cell.row) % 2 == 0 ? game::SHADE_LIGHT : game::SHADE_DARK;
+        const COLORREF colour = empty ? shade : game::BRICK_COLOURS[lagging.Board().ColourAt(cell) - 1];
+        return ScreenPixel(game::CellCentre(lagging.Origin(), cell)) == colour;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return shows(firstRemoves[0], false); }, 2000ms));
+
+    const auto clicked = std::chrono::steady_clock::now();
+    ClickAt(game::CellCentre(lagging.Origin(), first));
+    ASSERT_TRUE(PumpUntil([&] { return lagging.Removed() > 0; }, 2000ms));
+    EXPECT_EQ(lagging.Removed(), static_cast<int>(firstRemoves.size())) << "taken at once";
+    EXPECT_NE(ReadAll(logPath).find("\nclick "), std::string::npos) << "logged at once";
+    PumpUntil([] { return false; }, 200ms);
+    ClickAt(game::CellCentre(lagging.Origin(), second));
+    ASSERT_TRUE(PumpUntil([&] { return lagging.Removed() > static_cast<int>(firstRemoves.size()); }, 2000ms));
+
+    const auto firstGone = [&] {
+        for (const game::Cell& cell : firstRemoves) {
+            if (!shows(cell, true)) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(PumpUntil(firstGone, 3000ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - clicked, LAG - 20ms) << "shown before the lag was up";
+    EXPECT_FALSE(shows(secondRemoves[0], true)) << "the second click shown with the first";
+    ASSERT_TRUE(PumpUntil([&] { return shows(secondRemoves[0], true); }, 3000ms));
+    EXPECT_EQ(lagging.Misses(), 0);
+    DestroyWindow(lagging.Handle());
+}
+
 // At a scale the page is drawn, sized, logged and clicked at that scale: the board line's
 // figures are the page's lengths times the scale, each snapped to a whole pixel (0.9: a frame of
 // 7, a side of 22, a pink strip of 11, a header of 40 and the red dot 4 up and left of the

@@ -11,6 +11,7 @@
 #include "interval_box.h"
 #include "label_control.h"
 #include "picture_box.h"
+#include "planned_mode_item.h"
 #include "resource_ids.h"
 #include "window_class_registration.h"
 #include "window_position.h"
@@ -181,6 +182,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_CTLCOLOREDIT:
             return OnEditColour(reinterpret_cast<HDC>(wParam));
+        case WM_SYSCOMMAND:
+            if (OnPlannedModeCommand(window, wParam)) return 0;
+            break;
         case WM_SETFONT:
             mainWindow.font = reinterpret_cast<HFONT>(wParam);
             return 0;

@@ -6,7 +6,9 @@
 #include "hotkey_registry.h"
 #include "main_window.h"
 #include "message_delivery.h"
+#include "planned_mode_item.h"
 #include "probe_slots.h"
+#include "program_options.h"
 #include "run_control.h"
 #include "run_state.h"
 #include "system_libraries.h"
@@ -22,6 +24,7 @@ struct ProgramRecord {
     ProbeSlots* probeSlots = nullptr;
     int32_t startIdentifier = 0;  // Ctrl+Z's identifier, or 0 when the system refused it
     int32_t stopIdentifier = 0;   // Ctrl+X's identifier, or 0 when the system refused it
+    bool plannedAtStart = false;  // --plan
 };
 
 ProgramRecord program;
@@ -31,6 +34,8 @@ void OnWindowCreated() {
     program.startIdentifier = AddHotkey(MainWindowHandle(), FeedbackReceiverHandle(), MOD_CONTROL, KEY_Z);
     program.stopIdentifier = AddHotkey(MainWindowHandle(), FeedbackReceiverHandle(), MOD_CONTROL, KEY_X);
     WindowsScreenServices().AcquireScreen();
+    // Without the item the program still plays, by the sweep.
+    AddPlannedModeItem(MainWindowHandle(), program.plannedAtStart);
     TheRunState().stopped = 1;  // from here on a start hotkey begins a run
 }
 
@@ -55,9 +60,13 @@ void RunMessageLoop() {
 
 }  // namespace
 
-int StartProgram(HINSTANCE instance) {
+int StartProgram(HINSTANCE instance, const std::vector<std::wstring>& arguments) {
     RestrictLibrarySearchToSystemFolder();
     ResetFloatingPoint();
+    const ParsedOptions parsed = ParseProgramOptions(arguments);
+    if (parsed.refused) EndWithRefusedArgument(*parsed.refused);
+    SetWindowsReadMode(parsed.options.reads);
+    program.plannedAtStart = parsed.options.planned;
     program.probeSlots = CreateProbeSlots();
     if (!program.probeSlots) EndWithFatalError(L"内存不足，无法启动。");
     RegisterExitRoutine(ReleaseProbeSlots);

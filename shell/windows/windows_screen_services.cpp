@@ -3,29 +3,72 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 
 #include "display_dpi.h"
 #include "main_window.h"
 #include "message_delivery.h"
+#include "planned_mode_item.h"
+#include "screen_frame.h"
 #include "screen_functions.h"
 
+// The figure the automatic mode weighs a capture by, READS_REPLACED_BY_A_CAPTURE, from
+// scripts/bench-play.sh on seed 7. Up to the last click the sweep makes about 30,000 reads and
+// checks, each a GetPixel call when read pixel by pixel, and in frames about 100 looks at 50 ms and
+// 170 at 0 ms, each one capture: a capture stands in for about 300 and 180 GetPixel calls. The
+// sweep then goes on over the finished board until Ctrl+X, with some 9,000 reads a look, so over a
+// whole run a capture stands in for more; 250 lies between. Measured there under Wine, a capture of
+// the board region cost 7-33 ms and a GetPixel 50-190 us on its own (more during play), so a capture
+// was worth 75-250 GetPixel calls; on a composited Windows display both cost about a frame.
 namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
 
+ScreenRect FromRect(const RECT& rect) {
+    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+class PerformanceClock {
+public:
+    PerformanceClock() { QueryPerformanceCounter(&began_); }
+
+    double Microseconds() const {
+        LARGE_INTEGER now;
+        LARGE_INTEGER frequency;
+        QueryPerformanceCounter(&now);
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(now.QuadPart - began_.QuadPart) * 1e6 /
+               static_cast<double>(frequency.QuadPart);
+    }
+
+private:
+    LARGE_INTEGER began_;
+};
+
 class Win32ScreenServices final : public ScreenServices {
 public:
+    void SetReadMode(ReadMode mode) {
+        mode_ = mode;
+        choice_ = Choice::Undecided;
+        frame_.Drop();
+    }
+
+    const ScreenReadRecord& Record() const { return record_; }
+
     // A null context (GetDC failed) is kept like any other: every read then gives CLR_INVALID.
     void AcquireScreen() override { screenContext_ = ScreenGetDC(nullptr); }
 
     void ReleaseScreen() override {
+        frame_.Free();
         ScreenReleaseDC(nullptr, screenContext_);
         screenContext_ = nullptr;
     }
 
-    // One GetPixel per read and nothing kept: the board automation must see each click's effect.
+    // Inside the latest look's region from its frame, elsewhere one GetPixel of the live screen. The
+    // checks (CheckPixel) read the same way, and the waits (WaitMs) are pauses.
     Colour ReadPixel(int32_t x, int32_t y) override {
-        return static_cast<Colour>(ScreenGetPixel(screenContext_, x, y));
+        if (frame_.Holds(x, y)) return frame_.At(x, y);
+        return LivePixel(x, y);
     }
 
     int32_t ReadCursorX() override { return ReadPointer().x; }
@@ -34,6 +77,7 @@ public:
     // The button events carry no motion (neither MOUSEEVENTF_MOVE nor MOUSEEVENTF_ABSOLUTE), so both act
     // where SetCursorPos put the pointer, and the pointer stays there.
     void ClickAt(int32_t x, int32_t y) override {
+        frame_.Drop();
         SetCursorPos(x, y);
         mouse_event(MOUSEEVENTF_LEFTDOWN, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
         mouse_event(MOUSEEVENTF_LEFTUP, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
@@ -44,10 +88,18 @@ public:
 
     // Returns when the queue is empty or WM_QUIT is next, which stays queued for the message loop. The
     // handlers run nested in here; a close of the main window ends the process inside this call.
+    //
+    // The message seen is taken by a second peek rather than by GetMessage, which would wait for the
+    // next one if it is gone by then: a WM_PAINT validated, a timer killed by a message sent from
+    // another thread meanwhile. A WM_QUIT that has become next in between is put back.
     void PumpPendingMessages() override {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
-            GetMessageW(&message, nullptr, 0, 0);
+            if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) continue;
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                return;
+            }
             DeliverMessage(message);
         }
     }
@@ -66,8 +118,13 @@ public:
         MoveWindow(window, left, outer.top, outer.right - outer.left, outer.bottom - outer.top, TRUE);
     }
 
-    void BeginRun() override {}
-    bool ReadPlannedMode() override { return false; }
+    // What an earlier run looked at may have changed since, and what it measured may not hold any more.
+    void BeginRun() override {
+        frame_.Drop();
+        choice_ = Choice::Undecided;
+    }
+
+    bool ReadPlannedMode() override { return IsPlannedModeChecked(MainWindowHandle()); }
 
     double DisplayScaleAt(ScreenPoint point) override {
         return static_cast<double>(DisplayDpiAt({point.x, point.y})) / USER_DEFAULT_SCREEN_DPI;
@@ -76,15 +133,67 @@ public:
     ScreenRect MainWindowRect() override {
         RECT outer{};
         if (!GetWindowRect(MainWindowHandle(), &outer)) return {};
-        return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+        return FromRect(outer);
     }
 
-    // Pixel by pixel: every read is one GetPixel of the live screen.
-    void Look(ScreenRect) override {}
+    void Look(ScreenRect region) override {
+        frame_.Drop();
+        if (mode_ == ReadMode::Pixel || (mode_ == ReadMode::Auto && choice_ == Choice::Pixels)) return;
+        if (mode_ == ReadMode::Auto && choice_ == Choice::Undecided) {
+            Choose(region);
+            return;
+        }
+        Capture(region);
+    }
 
     int64_t NowMs() override { return static_cast<int64_t>(GetTickCount64()); }
 
 private:
+    enum class Choice { Undecided, Frames, Pixels };
+
+    Colour LivePixel(int32_t x, int32_t y) {
+        ++record_.pixelReads;
+        return static_cast<Colour>(ScreenGetPixel(screenContext_, x, y));
+    }
+
+    bool Capture(ScreenRect region) {
+        ++record_.captures;
+        return frame_.Capture(screenContext_, region, VirtualScreen());
+    }
+
+    // The capture that this look makes anyway, timed, against GetPixel calls at points of the
+    // captured part spread along its diagonal, each timed too: frames for the run when the capture costs
+    // less than the reads it stands in for. A capture that fails, or of a region off the screen,
+    // leaves the run to GetPixel.
+    void Choose(ScreenRect region) {
+        frame_.Reserve(region);
+        const PerformanceClock captureClock;
+        const bool captured = Capture(region);
+        const double capture = captureClock.Microseconds();
+        const ScreenRect copied = frame_.Copied();
+        bool frames = false;
+        double read = 0;
+        if (captured && copied.width > 0 && copied.height > 0) {
+            std::array<double, TIMED_READS> reads{};
+            for (int32_t i = 0; i < TIMED_READS; ++i) {
+                const PerformanceClock readClock;
+                LivePixel(copied.left + static_cast<int32_t>(int64_t{copied.width} * i / TIMED_READS),
+                          copied.top + static_cast<int32_t>(int64_t{copied.height} * i / TIMED_READS));
+                reads[i] = readClock.Microseconds();
+            }
+            // The median: under Wine the first read after a capture has cost up to ten times the others.
+            std::nth_element(reads.begin(), reads.begin() + TIMED_READS / 2, reads.end());
+            read = reads[TIMED_READS / 2];
+            frames = capture < READS_REPLACED_BY_A_CAPTURE * read;
+        }
+        choice_ = frames ? Choice::Frames : Choice::Pixels;
+        if (!frames) frame_.Drop();
+        ++record_.choices;
+        record_.choseFrames = frames;
+        record_.captureMicroseconds = capture;
+        record_.readMicroseconds = read;
+    }
+
     // One GetCursorPos per call, so x and y read by two calls are taken at two moments.
     static POINT ReadPointer() {
         POINT pointer;
@@ -93,11 +202,27 @@ private:
     }
 
     HDC screenContext_ = nullptr;
+    ReadMode mode_ = ReadMode::Auto;
+    Choice choice_ = Choice::Undecided;
+    ScreenFrame frame_;
+    ScreenReadRecord record_;
 };
+
+Win32ScreenServices& Services() {
+    static Win32ScreenServices services;
+    return services;
+}
 
 }  // namespace
 
 ScreenServices& WindowsScreenServices() {
-    static Win32ScreenServices services;
-    return services;
+    return Services();
+}
+
+void SetWindowsReadMode(ReadMode mode) {
+    Services().SetReadMode(mode);
+}
+
+ScreenReadRecord WindowsScreenReadRecord() {
+    return Services().Record();
 }

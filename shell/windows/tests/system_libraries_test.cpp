@@ -11,7 +11,11 @@ TEST(SystemLibraries, BindsTheScreenFunctionsFromTheSystemsOwnLibraries) {
     const struct {
         const char* function;
         const wchar_t* library;
-    } cases[] = {{"GetDC", L"user32.dll"}, {"ReleaseDC", L"user32.dll"}, {"GetPixel", L"gdi32.dll"}};
+    } cases[] = {{"GetDC", L"user32.dll"},       {"ReleaseDC", L"user32.dll"},
+                 {"GetPixel", L"gdi32.dll"},     {"BitBlt", L"gdi32.dll"},
+                 {"GdiFlush", L"gdi32.dll"},     {"CreateCompatibleDC", L"gdi32.dll"},
+                 {"DeleteDC", L"gdi32.dll"},     {"CreateDIBSection", L"gdi32.dll"},
+                 {"SelectObject", L"gdi32.dll"}, {"DeleteObject", L"gdi32.dll"}};
     for (const auto& c : cases) {
         EXPECT_EQ(BindSystemFunction(c.function), GetProcAddress(GetModuleHandleW(c.library), c.function))
             << c.function;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "main_window.h"
@@ -160,6 +164,114 @@ TEST(WindowsScreenServices, PumpsEveryWaitingMessageAndLeavesWmQuitQueued) {
         EXPECT_EQ(queued, c.quitAfterwards) << c.name;
         if (queued) {
             EXPECT_EQ(next.message, static_cast<UINT>(WM_QUIT)) << c.name;
+        }
+        EXPECT_FALSE(PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE)) << c.name;
+    }
+}
+
+// What the pump's first look at the queue sees, taken away before the pump can take it, as a
+// message sent from another thread may do: the hook runs inside that peek, once.
+struct VanishingMessage {
+    UINT message = 0;
+    std::function<void()> takeAway;
+    bool done = false;
+};
+VanishingMessage* vanishing = nullptr;
+
+LRESULT CALLBACK TakeAwayOnFirstSight(int code, WPARAM removal, LPARAM lParam) {
+    const auto* seen = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && removal == PM_NOREMOVE && vanishing && !vanishing->done &&
+        seen->message == vanishing->message) {
+        vanishing->done = true;
+        vanishing->takeAway();
+    }
+    return CallNextHookEx(nullptr, code, removal, lParam);
+}
+
+// Posts a message to this thread unless told in time that it is not needed, so that a pump that
+// waits for one returns late instead of hanging the test.
+class Rescue {
+public:
+    explicit Rescue(milliseconds after)
+        : thread_([this, after, target = GetCurrentThreadId()] {
+              std::unique_lock<std::mutex> lock(mutex_);
+              if (!done_.wait_for(lock, after, [this] { return finished_; })) {
+                  PostThreadMessageW(target, WM_NULL, 0, 0);
+              }
+          }) {}
+    ~Rescue() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TEST(WindowsScreenServices, PumpReturnsWhenTheMessageItSawIsGoneBeforeItIsTaken) {
+    Lines log;
+    RecordingWindow target("target", log, {WM_PAINT, WM_TIMER});
+    target.Show(CLICK_TARGET, RED, BLUE);
+    PumpMessagesFor(milliseconds(100));
+    constexpr UINT_PTR TIMER = 7;
+    const struct {
+        const char* name;
+        UINT message;
+        std::function<void()> makePending;
+        std::function<void()> takeAway;
+        bool quitAfterwards;
+    } cases[] = {
+        {"a WM_PAINT validated", WM_PAINT, [&] { InvalidateRect(target.Handle(), nullptr, FALSE); },
+         [&] { ValidateRect(target.Handle(), nullptr); }, false},
+        {"a WM_TIMER killed", WM_TIMER,
+         [&] {
+             SetTimer(target.Handle(), TIMER, 1, nullptr);
+             Sleep(20);
+         },
+         [&] { KillTimer(target.Handle(), TIMER); }, false},
+        {"a WM_PAINT validated as WM_QUIT arrives", WM_PAINT,
+         [&] { InvalidateRect(target.Handle(), nullptr, FALSE); },
+         [&] {
+             ValidateRect(target.Handle(), nullptr);
+             PostQuitMessage(3);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        DrainQueue();
+        log.clear();
+        c.makePending();
+        MSG next{};
+        ASSERT_TRUE(PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE)) << c.name;
+        ASSERT_EQ(next.message, c.message) << c.name << ": the only message waiting";
+
+        VanishingMessage gone{c.message, c.takeAway};
+        vanishing = &gone;
+        HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, TakeAwayOnFirstSight, nullptr, GetCurrentThreadId());
+        const auto began = steady_clock::now();
+        {
+            const Rescue rescue(milliseconds(3000));
+            screen.PumpPendingMessages();
+        }
+        const auto took = steady_clock::now() - began;
+        UnhookWindowsHookEx(hook);
+        vanishing = nullptr;
+
+        EXPECT_TRUE(gone.done) << c.name << ": the hook did not see the message";
+        EXPECT_LT(took, milliseconds(1000)) << c.name << ": the pump waited for another message";
+        EXPECT_EQ(log, Lines{}) << c.name;
+        const bool queued = PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE);
+        EXPECT_EQ(queued, c.quitAfterwards) << c.name;
+        if (queued) {
+            EXPECT_EQ(next.message, static_cast<UINT>(WM_QUIT)) << c.name;
+            EXPECT_EQ(next.wParam, 3u) << c.name;
         }
         EXPECT_FALSE(PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE)) << c.name;
     }

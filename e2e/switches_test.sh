@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# End-to-end checks under Wine of what the player can choose: how Tilvorn.exe reads the screen
+# (--reads), on a practice board that shows its clicks late; arguments it does not understand;
+# and the planned mode (--plan, or the system menu's item).
+#   switches_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe> [args]
+#     lagging-board <frame|pixel|auto> <interval>
+#     refuses-unknown-arguments
+#     plans-seed-7
+#     stops-mid-plan
+# Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs and
+# screenshots in switches-test-output/<scenario>. Ends only the processes it started, by pid.
+set -euo pipefail
+
+scenario=$1
+tilvorn=$2
+desk_tool=$3
+board_exe=$4
+core_player=$5
+shift 5
+
+name=$scenario${1:+-$1}${2:+-$2ms}
+out="$PWD/switches-test-output/$name"
+rm -rf "$out"
+mkdir -p "$out"
+source "$(dirname "$0")/session.sh"
+
+# As in play_test.sh: Tilvorn's window, moved to the origin's x + 625, fits on the screen.
+PAGE_X=-8
+PAGE_Y=40
+LAG=40
+
+# predict <file> <core player arguments...>: the core's clicks, "<column> <row> <removed>" per line.
+predict() {
+  local file=$1
+  shift
+  wine "$core_player" "$@" --clicks </dev/null 2>/dev/null | tr -d '\r' |
+    awk '$1 == "click" { print $2, $3, $5 }' >"$out/$file"
+  [[ -s "$out/$file" ]] || fail "the core player predicted no click"
+}
+
+same_clicks() {
+  diff -u "$out/$1" "$out/$2" >"$out/clicks.diff" ||
+    fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
+}
+
+removed_by() { awk '{ sum += $3 } END { print sum + 0 }' "$out/$1"; }
+
+close_both() {
+  desk close Tilvorn
+  wait_exit "$tilvorn_pid" 20
+  expect "exit code after a close" "$exit_code" 0
+  desk close "Tilvorn practice board"
+  wait_exit "$board_pid" 20
+}
+
+case "$scenario" in
+  lagging-board)
+    # The board shows each click 40 ms after taking it; whichever way Tilvorn reads, it waits for
+    # every click to show before it reads on, and so clicks as the core does on such a board.
+    reads=$1
+    interval=$2
+    predict predicted.txt --seed 7 --interval "$interval" --lag "$LAG"
+    start_board 7 "$PAGE_X" "$PAGE_Y" --lag "$LAG"
+    start_tilvorn "--reads=$reads"
+    started=$SECONDS
+    start_run "$interval"
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
+    board_clicks >"$out/clicks.txt"
+    import -window root "$out/played.png"
+    same_clicks predicted.txt clicks.txt
+    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+    press "$board_x_window" ctrl+x
+    close_both
+    removed=$(removed_by clicks.txt)
+    expect "the board's summary" "$(tr -d '\r' <"$out/board.log" | tail -n1)" \
+      "summary left $((200 - removed)) removed $removed misses 0"
+    echo "reads=$reads at $interval ms on a board $LAG ms late: $settled clicks as predicted, $((SECONDS - started)) s"
+    ;;
+
+  refuses-unknown-arguments)
+    for argument in --reads=x --frames; do
+      start refused "$tilvorn" "$argument"
+      desk describe-box Tilvorn 30 >"$out/box.txt" || fail "no box appeared for $argument"
+      import -window root "$out/box$argument.png"
+      expect "the box's owner for $argument" "$(grep '^owner' "$out/box.txt")" "owner none"
+      expect "the box's buttons for $argument" "$(grep '^buttons' "$out/box.txt")" "buttons 1:OK"
+      expect "the box's text for $argument" "$(sed -n '/^text /,/^buttons/p' "$out/box.txt" | sed '$d')" \
+        "text 无法识别的参数：$argument"$'\n'"可用：--reads=frame|pixel|auto、--plan"
+      # Nothing else has started: no main window, no hotkey.
+      desk rect Tilvorn >/dev/null && fail "the main window exists beside the box for $argument"
+      expect "hotkeys while the box is shown" "$(desk hotkeys)" $'Ctrl+Z free\nCtrl+X free'
+      desk press-ok Tilvorn
+      wait_exit "$refused_pid" 20
+      expect "exit code after $argument" "$exit_code" 2
+    done
+    ;;
+
+  plans-seed-7)
+    # The sweep leaves six bricks on seed 7; the plan clears them all, and the run then ends by itself.
+    predict predicted.txt --seed 7 --interval 50 --plan
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn --plan
+    start_run 50
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
+    board_clicks >"$out/clicks.txt"
+    import -window root "$out/planned.png"
+    same_clicks predicted.txt clicks.txt
+    expect "bricks removed" "$(removed_by clicks.txt)" 200
+    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+    idle=$(busy_percent "$tilvorn_pid" 2)
+    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after the plan's last click: the run went on"
+    close_both
+    expect "the board's summary" "$(tr -d '\r' <"$out/board.log" | tail -n1)" "summary left 0 removed 200 misses 0"
+    echo "planned: $settled clicks, 200 of 200 removed; cpu afterwards $idle%"
+    ;;
+
+  stops-mid-plan)
+    # The mode is turned on as a player does, in the system menu (Alt+Space, the last item). A
+    # three-second pause follows each click, and Ctrl+X pressed during the third one stops the run
+    # before its next click.
+    predict planned.txt --seed 7 --interval 3000 --plan
+    predict swept.txt --seed 7 --interval 3000
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn
+    press "$tilvorn_x_window" alt+space
+    xdotool key Up Return
+    sleep 0.5
+    start_run 3000
+    wait_clicks 3 30
+    press "$board_x_window" ctrl+x
+    settled=$(settled_clicks 4 30) || exit 1
+    expect "clicks after Ctrl+X during the third click's pause" "$settled" 3
+    board_clicks >"$out/clicks.txt"
+    head -n 3 "$out/planned.txt" >"$out/planned-prefix.txt"
+    same_clicks planned-prefix.txt clicks.txt
+    head -n 3 "$out/swept.txt" | cmp -s - "$out/clicks.txt" &&
+      fail "the sweep's first clicks are the plan's too, so the mode is not shown"
+    close_both
+    echo "stopped the plan after $settled clicks, the plan's first"
+    ;;
+
+  *)
+    echo "unknown scenario: $scenario" >&2
+    exit 2
+    ;;
+esac
+echo "passed: $name"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "read_mode.h"
+
+// What Tilvorn.exe's command line may ask for:
+//   --reads=frame|pixel|auto   how the screen is read (read_mode.h); auto when not given
+//   --plan                     the planned mode on from the start
+// A switch given twice takes its last value.
+struct ProgramOptions {
+    ReadMode reads = ReadMode::Auto;
+    bool planned = false;
+};
+
+// The options, or the first argument that is none of the above.
+struct ParsedOptions {
+    ProgramOptions options;
+    std::optional<std::wstring> refused;
+};
+ParsedOptions ParseProgramOptions(const std::vector<std::wstring>& arguments);
+
+// The process's own arguments, the program's name left out.
+std::vector<std::wstring> CommandLineArguments();
+
+// Says in a message box which argument was not understood and which are, and ends the process with
+// exit code 2 once the user has closed it. Does not return.
+[[noreturn]] void EndWithRefusedArgument(const std::wstring& argument);
