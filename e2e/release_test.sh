@@ -4,9 +4,10 @@
 # - every checksum in SHA256SUMS verifies, and it lists the zip, the debug file and the package;
 # - the zip holds Tilvorn.exe, practice.html and 使用说明.txt, the last with the UTF-8 flag, and
 #   the guide is UTF-8 with a byte-order mark and CRLF line ends;
-# - Tilvorn.exe has no .debug_* section and at most 1 MiB; its debuglink names the debug file with
-#   that file's CRC, and StartProgram's address in the debug file's symbols resolves to its
-#   source line, from the debug file and through the link, but not from the .exe alone;
+# - Tilvorn.exe has no .debug_* section, at most 1 MiB and the release's version in its version
+#   resource; its debuglink names the debug file with that file's CRC, and StartProgram's address
+#   in the debug file's symbols resolves to its source line, from the debug file and through the
+#   link, but not from the .exe alone;
 # - Tilvorn.exe from the zip starts under Wine, shows its window, holds its hotkeys, and ends
 #   with exit code 0 when closed;
 # - practice.html plays in Chromium as practice/index.html does (e2e/practice_page_test.sh);
@@ -78,6 +79,9 @@ grep -qx '\.gnu_debuglink' <<<"$sections" || fail "Tilvorn.exe has no debuglink"
 exe_bytes=$(stat -c %s "$tilvorn")
 echo "Tilvorn.exe: $exe_bytes bytes; $debug_name: $(stat -c %s "$dist/$debug_name") bytes"
 ((exe_bytes <= 1048576)) || fail "Tilvorn.exe has $exe_bytes bytes, more than 1 MiB"
+product_version=$(strings -el "$tilvorn" | grep -x -A1 ProductVersion | tail -n 1)
+[[ "$product_version" == "$version".* ]] ||
+  fail "Tilvorn.exe's version resource says $product_version, the release is $version"
 x86_64-w64-mingw32-objcopy --dump-section .gnu_debuglink="$out/debuglink" "$tilvorn" "$out/dumped.exe"
 link=$(python3 - "$out/debuglink" "$dist/$debug_name" <<'PY'
 import struct, sys, zlib
