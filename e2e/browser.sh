@@ -6,9 +6,10 @@
 #   out          a folder of the caller's own for the profile, the logs and the screenshots
 #   page_pixels  the tilvorn_page_pixels helper
 # and define fail <message>, which reports and exits. The caller's EXIT trap should call
-# browser_stop.
+# browser_stop. The page opened is practice/index.html, or the file in $PRACTICE_PAGE (the
+# release's practice.html, say).
 
-browser_page="$(cd "$(dirname "${BASH_SOURCE[0]}")/../practice" && pwd)/index.html"
+browser_page="${PRACTICE_PAGE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../practice" && pwd)/index.html}"
 browser_pid=""
 browser_name=""
 

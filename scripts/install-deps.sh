@@ -2,18 +2,30 @@
 # Installs every Debian package the build, the tests and the Wine runs need.
 # Safe to run again: apt-get skips what is already there.
 #   scripts/install-deps.sh          native build and tests only, the browser tests and the Linux
-#                                    program (Qt 6, Xlib with MIT-SHM and XTest) included
+#                                    program (Qt 6, Xlib with MIT-SHM and XTest) included; zlib
+#                                    decodes the desktop icons in their tests
 #   scripts/install-deps.sh --wine   also the Windows cross build and Wine
+#   scripts/install-deps.sh --release  also what scripts/release.sh and the tests of its files use
+# The two options may be given together.
 set -euo pipefail
 
 native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
         chromium firefox-esr xvfb xdotool imagemagick procps fonts-wqy-microhei
-        qt6-base-dev libx11-dev libxext-dev libxtst-dev x11-xserver-utils)
+        qt6-base-dev libx11-dev libxext-dev libxtst-dev x11-xserver-utils zlib1g-dev)
 wine=(wine wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick xauth
       fonts-wqy-microhei)
+# The release: the cross build and its binutils, python3 for the zip and the inlined page,
+# dpkg-dev for the package's dependencies, and lintian and unzip to check the files.
+release=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 python3 dpkg-dev lintian unzip)
 
 packages=("${native[@]}")
-[[ "${1:-}" == "--wine" ]] && packages+=("${wine[@]}")
+for option in "$@"; do
+  case "$option" in
+    --wine) packages+=("${wine[@]}") ;;
+    --release) packages+=("${release[@]}") ;;
+    *) echo "usage: $0 [--wine] [--release]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

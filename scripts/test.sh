@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh --wine
+scripts/install-deps.sh --wine --release
 
 cmake --preset native
 cmake --build --preset native -j"$(nproc)"
@@ -20,3 +20,9 @@ scripts/with-wine-display.sh 1024x768 -- ctest --preset windows
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
 ctest --preset fuzz
+
+# The release files, built as scripts/release.sh builds them and checked as players get them: the
+# zip's .exe under Wine, the package installed by apt-get (and removed) and started on the display.
+scripts/release.sh
+scripts/with-wine-display.sh 1024x768 -- bash e2e/release_test.sh build/windows/tilvorn_desk_tool.exe \
+  build/native/e2e/x11_desk_tool build/native/game/tilvorn_deal build/native/e2e/tilvorn_page_pixels

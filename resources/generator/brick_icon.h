@@ -26,5 +26,8 @@ struct IconImage {
 // The sizes of the icon group, largest first.
 inline constexpr int ICON_SIZES[] = {64, 48, 32, 24, 16};
 
+// The sizes of the Linux desktop's icon, one PNG each in the hicolor theme.
+inline constexpr int DESKTOP_ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256};
+
 // Draws the icon at `size` x `size` pixels, anti-aliased by supersampling.
 IconImage DrawBrickIcon(int size);

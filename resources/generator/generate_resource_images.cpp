@@ -1,10 +1,15 @@
-// Writes the program icon and the board picture into a folder:
+// Writes the program icon and the board picture into a folder, or the Linux desktop's icons:
 //   generate_resource_images <folder>
+//   generate_resource_images --desktop-icons <folder>   <folder>/<N>x<N>/apps/tilvorn.png for
+//                                                       each of DESKTOP_ICON_SIZES
 // The build embeds the files committed in resources/; run this (or the update_resource_images
-// target) after changing how they are drawn, and commit the result.
+// target) after changing how they are drawn, and commit the result. The desktop's icons are built
+// for the Linux package and not committed.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "board_picture.h"
@@ -19,21 +24,36 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
     return static_cast<bool>(file);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-
+bool WriteResourceImages(const std::filesystem::path& folder) {
     std::vector<IconImage> icons;
     for (int size : ICON_SIZES) icons.push_back(DrawBrickIcon(size));
 
     bool written = WriteFile(folder / "tilvorn.ico", EncodeIconFile(icons));
-    written = WriteFile(folder / "board_picture.bmp", EncodeBitmapFile(DrawBoardPicture())) && written;
-    if (!written) {
+    return WriteFile(folder / "board_picture.bmp", EncodeBitmapFile(DrawBoardPicture())) && written;
+}
+
+bool WriteDesktopIcons(const std::filesystem::path& folder) {
+    bool written = true;
+    for (int size : DESKTOP_ICON_SIZES) {
+        const std::filesystem::path apps =
+            folder / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(apps, error);
+        written = WriteFile(apps / "tilvorn.png", EncodePngFile(DrawBrickIcon(size))) && written;
+    }
+    return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool desktopIcons = argc == 3 && std::strcmp(argv[1], "--desktop-icons") == 0;
+    if (argc != 2 && !desktopIcons) {
+        std::fprintf(stderr, "usage: %s <folder>\n       %s --desktop-icons <folder>\n", argv[0], argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[argc - 1];
+    if (!(desktopIcons ? WriteDesktopIcons(folder) : WriteResourceImages(folder))) {
         std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], folder.string().c_str());
         return 1;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,7 +93,9 @@ int Hue(const RgbaPixel& p) {
 
 TEST(BrickIcon, ShowsRedAndPurpleAbovePurpleAndGreyInEverySize) {
     const struct { int column, row, hue; } quadrants[] = {{0, 0, 1}, {1, 0, 2}, {0, 1, 2}, {1, 1, 0}};
-    for (int size : ICON_SIZES) {
+    std::vector<int> sizes(std::begin(ICON_SIZES), std::end(ICON_SIZES));
+    sizes.insert(sizes.end(), std::begin(DESKTOP_ICON_SIZES), std::end(DESKTOP_ICON_SIZES));
+    for (int size : sizes) {
         const IconImage icon = DrawBrickIcon(size);
         ASSERT_EQ(icon.size, size);
         // The bricks' lower middles, below the gloss.
@@ -115,6 +118,68 @@ TEST(BrickIcon, IsGlossyLighterAboveThanBelow) {
     const RgbaPixel& upper = icon.At(16, 8);
     const RgbaPixel& lower = icon.At(16, 26);
     EXPECT_GT(upper.red + upper.green + upper.blue, lower.red + lower.green + lower.blue + 90);
+}
+
+struct PngChunk {
+    std::string type;
+    std::vector<uint8_t> data;
+};
+
+uint32_t BigEndian32(const std::vector<uint8_t>& bytes, size_t at) {
+    return static_cast<uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+}
+
+// The file's chunks after its signature, each checked against zlib's CRC-32.
+std::vector<PngChunk> ReadPngChunks(const std::vector<uint8_t>& file) {
+    const std::vector<uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), file.begin()));
+    std::vector<PngChunk> chunks;
+    size_t at = signature.size();
+    while (at + 12 <= file.size()) {
+        const uint32_t length = BigEndian32(file, at);
+        if (at + 12 + length > file.size()) break;
+        const uint8_t* typeAndData = file.data() + at + 4;
+        EXPECT_EQ(BigEndian32(file, at + 8 + length), crc32(0, typeAndData, 4 + length)) << "chunk at " << at;
+        chunks.push_back(
+            {std::string(typeAndData, typeAndData + 4), {typeAndData + 4, typeAndData + 4 + length}});
+        at += 12 + length;
+    }
+    EXPECT_EQ(at, file.size()) << "bytes after the last whole chunk";
+    return chunks;
+}
+
+// zlib, a decoder of its own, reads each desktop icon back to the pixels the icon is drawn with.
+TEST(DesktopIcons, AreRgbaPngFilesOfTheDrawnIcon) {
+    for (int size : DESKTOP_ICON_SIZES) {
+        const IconImage icon = DrawBrickIcon(size);
+        const std::vector<PngChunk> chunks = ReadPngChunks(EncodePngFile(icon));
+        ASSERT_EQ(chunks.size(), 3u) << size;
+        EXPECT_EQ(chunks[0].type, "IHDR");
+        EXPECT_EQ(chunks[1].type, "IDAT");
+        EXPECT_EQ(chunks[2].type, "IEND");
+        const std::vector<uint8_t>& header = chunks[0].data;
+        ASSERT_EQ(header.size(), 13u);
+        EXPECT_EQ(BigEndian32(header, 0), static_cast<uint32_t>(size));
+        EXPECT_EQ(BigEndian32(header, 4), static_cast<uint32_t>(size));
+        EXPECT_EQ(std::vector<uint8_t>(header.begin() + 8, header.end()),
+                  (std::vector<uint8_t>{8, 6, 0, 0, 0}));
+
+        const size_t rowBytes = 1 + 4 * static_cast<size_t>(size);
+        std::vector<uint8_t> raw(rowBytes * size + 1);  // one byte more shows a stream that is too long
+        uLongf rawLength = raw.size();
+        ASSERT_EQ(uncompress(raw.data(), &rawLength, chunks[1].data.data(), chunks[1].data.size()), Z_OK)
+            << size;
+        ASSERT_EQ(rawLength, rowBytes * size) << size;
+        int differing = 0;
+        for (int y = 0; y < size; ++y) {
+            EXPECT_EQ(raw[y * rowBytes], 0) << "filter of row " << y;
+            for (int x = 0; x < size; ++x) {
+                const uint8_t* p = &raw[y * rowBytes + 1 + 4 * x];
+                if (!(RgbaPixel{p[0], p[1], p[2], p[3]} == icon.At(x, y))) ++differing;
+            }
+        }
+        EXPECT_EQ(differing, 0) << size << " px";
+    }
 }
 
 }  // namespace

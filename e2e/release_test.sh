@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The release files that scripts/release.sh leaves in build/dist, checked as players get them:
+#   e2e/release_test.sh <desk tool .exe> <x11_desk_tool> <tilvorn_deal> <tilvorn_page_pixels>
+# - every checksum in SHA256SUMS verifies, and it lists the zip, the debug file and the package;
+# - the zip holds Tilvorn.exe, practice.html and 使用说明.txt, the last with the UTF-8 flag, and
+#   the guide is UTF-8 with a byte-order mark and CRLF line ends;
+# - Tilvorn.exe has no .debug_* section, at most 1 MiB and the release's version in its version
+#   resource; its debuglink names the debug file with that file's CRC, and StartProgram's address
+#   in the debug file's symbols resolves to its source line, from the debug file and through the
+#   link, but not from the .exe alone;
+# - Tilvorn.exe from the zip starts under Wine, shows its window, holds its hotkeys, and ends
+#   with exit code 0 when closed;
+# - practice.html plays in Chromium as practice/index.html does (e2e/practice_page_test.sh);
+# - the package passes lintian with no error; apt-get installs it with its dependencies from
+#   Debian's packages; the installed tilvorn shows its window and ends with exit code 0 when
+#   closed; and apt-get removes the package again, also when a check fails.
+# Runs inside scripts/with-wine-display.sh (DISPLAY and WINEPREFIX set), from the source tree's
+# top. Installing needs root, or sudo. Leaves its logs in build/release-test-output.
+set -euo pipefail
+
+desk_tool=$1
+x11_desk_tool=$2
+deal_tool=$3
+page_pixels=$4
+
+version=$(packaging/version.sh)
+dist=build/dist
+zip="$dist/Tilvorn-$version-win64.zip"
+debug_name="Tilvorn-$version-win64.debug"
+deb="$dist/tilvorn_${version}_amd64.deb"
+
+out="$PWD/build/release-test-output"
+rm -rf "$out"
+mkdir -p "$out/unzipped" "$out/alone" "$out/linked"
+tilvorn="$out/unzipped/Tilvorn.exe"
+source "$(dirname "$0")/session.sh"
+
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+installed=""
+cleanup() {
+  session_cleanup
+  if [[ -n "$installed" ]]; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y tilvorn >"$out/remove.log" 2>&1 ||
+      { echo "could not remove the tilvorn package:" >&2; cat "$out/remove.log" >&2; }
+  fi
+}
+trap cleanup EXIT
+
+step() { echo "--- $* ($SECONDS s)"; }
+
+step "checksums"
+(cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "a checksum does not verify"
+expect "files in SHA256SUMS" "$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort | tr '\n' ' ')" \
+  "$debug_name $(basename "$zip") $(basename "$deb") "
+
+step "the zip's entries"
+entries=$(python3 - "$zip" <<'PY'
+import sys, zipfile
+for entry in zipfile.ZipFile(sys.argv[1]).infolist():
+    print(entry.filename, "utf-8" if entry.flag_bits & 0x800 else "plain")
+PY
+)
+expect "entries and their name flags" "$entries" $'Tilvorn.exe plain\npractice.html plain\n使用说明.txt utf-8'
+# Info-ZIP's unzip, a reader of its own, takes the same names out.
+unzip -q "$zip" -d "$out/unzipped" || fail "unzip cannot extract $zip"
+expect "files unzipped" "$(cd "$out/unzipped" && ls | LC_ALL=C sort | tr '\n' ' ')" "Tilvorn.exe practice.html 使用说明.txt "
+guide="$out/unzipped/使用说明.txt"
+expect "the guide's first bytes" "$(head -c 3 "$guide" | od -An -tx1 | tr -d ' ')" "efbbbf"
+iconv -f UTF-8 -t UTF-8 "$guide" >/dev/null || fail "the guide is not UTF-8"
+expect "guide lines without CRLF" "$(grep -c -v $'\r$' "$guide" || true)" 0
+grep -q "全清模式（规划点击顺序）" "$guide" || fail "the guide does not name 全清模式（规划点击顺序）"
+
+step "Tilvorn.exe and its debug information"
+sections=$(x86_64-w64-mingw32-objdump -h "$tilvorn" | awk '$1 ~ /^[0-9]+$/ { print $2 }')
+echo "sections:" $sections
+grep -q '^\.debug_' <<<"$sections" && fail "Tilvorn.exe still has debug sections"
+grep -qx '\.gnu_debuglink' <<<"$sections" || fail "Tilvorn.exe has no debuglink"
+exe_bytes=$(stat -c %s "$tilvorn")
+echo "Tilvorn.exe: $exe_bytes bytes; $debug_name: $(stat -c %s "$dist/$debug_name") bytes"
+((exe_bytes <= 1048576)) || fail "Tilvorn.exe has $exe_bytes bytes, more than 1 MiB"
+product_version=$(strings -el "$tilvorn" | grep -x -A1 ProductVersion | tail -n 1)
+[[ "$product_version" == "$version".* ]] ||
+  fail "Tilvorn.exe's version resource says $product_version, the release is $version"
+x86_64-w64-mingw32-objcopy --dump-section .gnu_debuglink="$out/debuglink" "$tilvorn" "$out/dumped.exe"
+link=$(python3 - "$out/debuglink" "$dist/$debug_name" <<'PY'
+import struct, sys, zlib
+link = open(sys.argv[1], "rb").read()
+name = link[:link.index(b"\0")].decode()
+(crc,) = struct.unpack("<I", link[-4:])
+print(name, "matching" if crc == zlib.crc32(open(sys.argv[2], "rb").read()) else "not matching")
+PY
+)
+expect "the debuglink" "$link" "$debug_name matching"
+read -r address _ < <(x86_64-w64-mingw32-nm -C "$dist/$debug_name" | awk '$3 ~ /^StartProgram\(/ { print $1 }')
+[[ -n "${address:-}" ]] || fail "no StartProgram among the debug file's symbols"
+# resolves <binary>: where addr2line puts StartProgram's address, "file:line" relative to the tree.
+resolves() { x86_64-w64-mingw32-addr2line -e "$1" "0x$address" | sed "s|^$PWD/||; s| (discriminator.*||"; }
+where=$(resolves "$dist/$debug_name")
+echo "StartProgram at 0x$address: $where"
+[[ "$where" =~ ^(shell/windows/program_lifecycle\.cpp):([0-9]+)$ ]] ||
+  fail "StartProgram's address resolves to '$where'"
+sed -n "${BASH_REMATCH[2]}p" "${BASH_REMATCH[1]}" | grep -q 'StartProgram(' ||
+  fail "line ${BASH_REMATCH[2]} of ${BASH_REMATCH[1]} is not StartProgram's"
+cp "$tilvorn" "$out/alone/"
+expect "StartProgram from the .exe alone" "$(resolves "$out/alone/Tilvorn.exe")" "??:?"
+cp "$tilvorn" "$dist/$debug_name" "$out/linked/"
+expect "StartProgram from the .exe beside its debug file" "$(resolves "$out/linked/Tilvorn.exe")" "$where"
+
+step "Tilvorn.exe from the zip under Wine"
+start_tilvorn
+expect "hotkeys while Tilvorn runs" "$(desk hotkeys)" $'Ctrl+Z held\nCtrl+X held'
+import -window root "$out/windows.png"
+desk close Tilvorn
+wait_exit "$tilvorn_pid" 20
+expect "Tilvorn.exe's exit code after a close" "$exit_code" 0
+
+step "practice.html in Chromium"
+scripts/with-display.sh 1920x1200 -- env PRACTICE_PAGE="$out/unzipped/practice.html" \
+  bash e2e/practice_page_test.sh clicks-chromium-1 "$deal_tool" "$page_pixels" >"$out/practice.log" 2>&1 ||
+  fail "practice.html does not play as practice/index.html: $(tail -n 5 "$out/practice.log")"
+tail -n 3 "$out/practice.log"
+
+step "lintian"
+lintian_status=0
+lintian --fail-on error --display-info --pedantic "$deb" >"$out/lintian.txt" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$out/lintian.txt" || true
+echo "lintian: $(grep -c '^E:' "$out/lintian.txt" || true) errors, $(grep -c '^W:' "$out/lintian.txt" || true) warnings"
+((lintian_status == 0)) || fail "lintian finds an error (exit code $lintian_status)"
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt's widgets"
+
+step "the package installed by apt-get"
+if dpkg-query -W -f='${Status}' tilvorn 2>/dev/null | grep -q 'install ok installed'; then
+  fail "a tilvorn package is installed already; remove it (apt-get remove tilvorn) before this test"
+fi
+installed=1
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$PWD/$deb" >"$out/install.log" 2>&1 ||
+  fail "apt-get cannot install the package: $(tail -n 5 "$out/install.log")"
+expect "the installed version" "$(dpkg-query -W -f='${Version}' tilvorn)" "$version"
+for file in /usr/bin/tilvorn /usr/share/applications/tilvorn.desktop /usr/share/tilvorn/practice.html \
+  /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/tilvorn.png; do
+  [[ -f "$file" ]] || fail "$file is not installed"
+done
+cmp -s /usr/share/tilvorn/practice.html "$out/unzipped/practice.html" || fail "the two practice pages differ"
+/usr/bin/tilvorn >"$out/linux.out" 2>"$out/linux.err" </dev/null &
+linux_pid=$!
+linux_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$linux_pid" --name '^Tilvorn$' | head -n1) ||
+  fail "the installed tilvorn showed no window"
+import -window root "$out/linux.png"
+"$x11_desk_tool" close "$linux_window"
+wait_exit "$linux_pid" 20
+expect "tilvorn's exit code after a close" "$exit_code" 0
+
+step "the package removed"
+installed=""
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get remove -y tilvorn >"$out/remove.log" 2>&1 ||
+  fail "apt-get cannot remove the package: $(tail -n 5 "$out/remove.log")"
+[[ ! -e /usr/bin/tilvorn ]] || fail "/usr/bin/tilvorn is still there after the removal"
+echo "PASS (release files, $SECONDS s)"
