@@ -7,6 +7,7 @@
 #     refuses-unknown-arguments
 #     plans-seed-7
 #     stops-mid-plan
+#     closes-mid-plan
 # Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs and
 # screenshots in switches-test-output/<scenario>. Ends only the processes it started, by pid.
 set -euo pipefail
@@ -137,6 +138,23 @@ case "$scenario" in
       fail "the sweep's first clicks are the plan's too, so the mode is not shown"
     close_both
     echo "stopped the plan after $settled clicks, the plan's first"
+    ;;
+
+  closes-mid-plan)
+    # A close during the second click's three-second pause ends Tilvorn as soon as the pause is
+    # over, with exit code 0 and no click after it.
+    start_board 7 "$PAGE_X" "$PAGE_Y"
+    start_tilvorn --plan
+    start_run 3000
+    wait_clicks 2 30
+    desk close Tilvorn
+    wait_exit "$tilvorn_pid" 20
+    expect "exit code after a close during a planned run" "$exit_code" 0
+    sleep 1
+    expect "clicks after the close" "$(clicks)" 2
+    desk close "Tilvorn practice board"
+    wait_exit "$board_pid" 20
+    echo "closed during the plan after 2 clicks, exit code 0"
     ;;
 
   *)
