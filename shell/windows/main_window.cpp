@@ -263,7 +263,7 @@ bool PrepareControl(const ControlDesign& design, HWND control) {
             return true;
         }
         case ControlKind::HyperlinkBox:
-            SetHyperlinkTarget(control, HOME_PAGE_ADDRESS);
+            SetHyperlinkTarget(control, WideText(HOME_PAGE_ADDRESS));
             return true;
         case ControlKind::Label:
             if (design.id == LABEL_1_ID) BindLabelFeedback(control, mainWindow.events.label1Feedback);

@@ -105,7 +105,7 @@ QWidget* MainWindow::CreateControl(const ControlDesign& design) {
         case ControlKind::PictureBox:
             return new PictureBox(QImage(QStringLiteral(":/board_picture.bmp")), scale_, this);
         case ControlKind::HyperlinkBox:
-            return new LinkLabel(TextOf(design.text), QString::fromUtf8(HOME_PAGE_ADDRESS), this);
+            return new LinkLabel(TextOf(design.text), QString::fromUtf16(HOME_PAGE_ADDRESS), this);
         case ControlKind::Label:
             break;
     }
