@@ -100,7 +100,7 @@ MainWindow::MainWindow(const MainWindowEvents& events, double scale, bool planne
 QWidget* MainWindow::CreateControl(const ControlDesign& design) {
     switch (design.kind) {
         case ControlKind::EditBox:
-            intervalBox = new IntervalBox(this);
+            intervalBox = new IntervalBox(TextOf(design.text), this);
             return intervalBox;
         case ControlKind::PictureBox:
             return new PictureBox(QImage(QStringLiteral(":/board_picture.bmp")), scale_, this);
