@@ -4,6 +4,8 @@
 // shellapi.h builds on the types from windows.h.
 #include <shellapi.h>
 
+#include "fatal_error.h"
+
 ParsedOptions ParseProgramOptions(const std::vector<std::wstring>& arguments) {
     ParsedOptions parsed;
     for (const std::wstring& argument : arguments) {
@@ -33,7 +35,5 @@ std::vector<std::wstring> CommandLineArguments() {
 }
 
 void EndWithRefusedArgument(const std::wstring& argument) {
-    const std::wstring text = L"无法识别的参数：" + argument + L"\n可用：--reads=frame|pixel|auto、--plan";
-    MessageBoxW(nullptr, text.c_str(), L"Tilvorn", MB_OK | MB_ICONERROR);
-    ExitProcess(2);
+    EndWithFatalError(L"无法识别的参数：" + argument + L"\n可用：--reads=frame|pixel|auto、--plan", 2);
 }
