@@ -6,15 +6,22 @@
 
 #include "fatal_error.h"
 
+std::optional<ReadMode> ReadModeNamed(std::wstring_view name) {
+    if (name == L"frame") return ReadMode::Frame;
+    if (name == L"pixel") return ReadMode::Pixel;
+    if (name == L"auto") return ReadMode::Auto;
+    return std::nullopt;
+}
+
 ParsedOptions ParseProgramOptions(const std::vector<std::wstring>& arguments) {
+    constexpr std::wstring_view READS = L"--reads=";
     ParsedOptions parsed;
     for (const std::wstring& argument : arguments) {
-        if (argument == L"--reads=frame") {
-            parsed.options.reads = ReadMode::Frame;
-        } else if (argument == L"--reads=pixel") {
-            parsed.options.reads = ReadMode::Pixel;
-        } else if (argument == L"--reads=auto") {
-            parsed.options.reads = ReadMode::Auto;
+        const std::optional<ReadMode> reads =
+            argument.starts_with(READS) ? ReadModeNamed(std::wstring_view(argument).substr(READS.size()))
+                                        : std::nullopt;
+        if (reads) {
+            parsed.options.reads = *reads;
         } else if (argument == L"--plan") {
             parsed.options.planned = true;
         } else {
