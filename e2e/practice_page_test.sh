@@ -91,14 +91,7 @@ click_at() {
   expect "click $clicks_sent at $1,$2" "$(page_lines click | tail -n1 | cut -d' ' -f3-)" "$3 $4 removed $5"
 }
 
-# The scenario's name: browser, ratio and zoom (percent), and the scale they make.
-name=${scenario#*-}
-browser=${name%%-*}
-name=${name#*-}
-ratio=${name%%-*}
-zoom=100
-[[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
-scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+parse_page_scenario "$scenario"
 
 # The board each scenario deals. Both ends of the seed's range, where a port that lost the
 # unsigned arithmetic would differ, and the default of an address without a seed; the others a
