@@ -19,6 +19,7 @@ page_pixels=$3
 out=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-page.XXXXXX")
 
 source "$(dirname "$0")/browser.sh"
+source "$(dirname "$0")/steps.sh"
 
 fail() {
   echo "FAIL ($scenario): $*" >&2
@@ -31,10 +32,6 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
-
-expect() {
-  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
-}
 
 # The board as game/ has it: the deal of a seed after some clicks ("--click C,R" each).
 game_board() { "$deal_tool" --seed "$@"; }
