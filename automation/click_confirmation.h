@@ -17,7 +17,20 @@ struct ExpectedRemoval {
 inline constexpr int32_t CONFIRMATION_STEP_MS = 10;
 inline constexpr int64_t CONFIRMATION_BOUND_MS = 1000;
 
-// After a click's pause: looks at `region` until none of `bricks` shows its colour any more,
-// waiting CONFIRMATION_STEP_MS between looks, for at most CONFIRMATION_BOUND_MS. Handles no window
-// message. The latest look, taken once the pause has ended, serves the reads that follow.
+// Looks at `region` until `done()` holds after a look, waiting CONFIRMATION_STEP_MS between looks,
+// for at most CONFIRMATION_BOUND_MS. Handles no window message. The latest look serves the reads
+// that follow.
+template <typename Done>
+void LookUntil(ScreenServices& screen, ScreenRect region, Done done) {
+    const int64_t deadline = screen.NowMs() + CONFIRMATION_BOUND_MS;
+    // Counted as well as timed, so that a clock that stands still cannot hold the run here.
+    for (int64_t waits = 0;; ++waits) {
+        screen.Look(region);
+        if (done() || screen.NowMs() >= deadline) return;
+        if (waits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
+        screen.WaitMs(CONFIRMATION_STEP_MS);
+    }
+}
+
+// After a click's pause: looks at `region` until none of `bricks` shows its colour any more.
 void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks);

@@ -114,14 +114,10 @@ void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scal
         }
     }
     if (uncovered.empty()) return;
-    const int64_t deadline = screen.NowMs() + CONFIRMATION_BOUND_MS;
-    for (int64_t waits = 0;; ++waits) {
-        screen.Look(BoardRegion(origin, scale));
-        const bool shown = std::all_of(uncovered.begin(), uncovered.end(), [&](ScreenPoint point) {
+    LookUntil(screen, BoardRegion(origin, scale), [&] {
+        return std::all_of(uncovered.begin(), uncovered.end(), [&](ScreenPoint point) {
             const Colour colour = screen.CheckPixel(point.x, point.y);
             return IsEmptyCellColour(colour) || IsBrickColour(colour);
         });
-        if (shown || screen.NowMs() >= deadline || waits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
-        screen.WaitMs(CONFIRMATION_STEP_MS);
-    }
+    });
 }

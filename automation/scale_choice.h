@@ -37,8 +37,8 @@ inline constexpr double MOST_OFF_CHECKER_SHARE = 0.02;
 // Pixels around the main window whose reads are not trusted either: a window's shadow.
 inline constexpr int32_t WINDOW_SHADOW_MARGIN = 16;
 
-// Looks at the board at `origin` drawn at `scale` and counts what its sample points show; points
-// inside `hidden` do not count.
+// Counts what the sample points of the board at `origin` drawn at `scale` show in the latest look;
+// points inside `hidden` do not count.
 BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden);
 
 bool BoardVerifies(const BoardCheck& check);

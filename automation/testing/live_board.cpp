@@ -15,6 +15,12 @@ ScreenPoint LiveBoard::MarkedPoint() const {
     return {marked.x, marked.y};
 }
 
+std::vector<game::Cell> LiveBoard::ClickedCells() const {
+    std::vector<game::Cell> cells;
+    for (const Click& click : clicks_) cells.push_back(click.cell);
+    return cells;
+}
+
 int LiveBoard::Misses() const {
     int misses = 0;
     for (const Click& click : clicks_) misses += click.removed == 0 ? 1 : 0;

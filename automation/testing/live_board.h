@@ -29,6 +29,7 @@ public:
     double Scale() const { return scale_; }
     ScreenPoint MarkedPoint() const;
     const std::vector<Click>& Clicks() const { return clicks_; }
+    std::vector<game::Cell> ClickedCells() const;  // the cells of Clicks(), in their order
     int Misses() const;
     int Removed() const;
 

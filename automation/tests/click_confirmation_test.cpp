@@ -23,12 +23,6 @@ int32_t Waited(const RecordingScreen& screen) {
     return std::accumulate(waits.begin(), waits.end(), 0, [](int32_t sum, const ScreenEvent& e) { return sum + e.x; });
 }
 
-std::vector<game::Cell> CellsOf(const LiveBoard& board) {
-    std::vector<game::Cell> cells;
-    for (const LiveBoard::Click& click : board.Clicks()) cells.push_back(click.cell);
-    return cells;
-}
-
 TEST(AwaitRemovals, LooksUntilTheBricksHaveGoneWithoutLettingMessagesThrough) {
     PaintedScreen screen;
     const ExpectedRemoval bricks[] = {{{10, 10}, BRICK_A}, {{30, 10}, BRICK_B}};
@@ -85,14 +79,14 @@ TEST(ClickConfirmation, AwaitingEachClickRemovesEveryMissThatALateBoardCauses) {
         SeededGame awaited(2026, u"0", setup);
         awaited.Play();
         EXPECT_EQ(awaited.board.Misses(), 0);
-        EXPECT_EQ(CellsOf(awaited.board), CellsOf(reference.board));
+        EXPECT_EQ(awaited.board.ClickedCells(), reference.board.ClickedCells());
         EXPECT_GE(Waited(awaited.screen), c.lagMs / CONFIRMATION_STEP_MS * CONFIRMATION_STEP_MS);
 
         setup.removalsUnseen = true;
         SeededGame blind(2026, u"0", setup);
         blind.Play();
         if (c.lagMs == 0) {
-            EXPECT_EQ(CellsOf(blind.board), CellsOf(reference.board));
+            EXPECT_EQ(blind.board.ClickedCells(), reference.board.ClickedCells());
         } else {
             EXPECT_GT(blind.board.Misses(), 5);
         }

@@ -29,12 +29,6 @@ std::vector<game::Cell> PlanFor(const game::Board& board) {
     return cells;
 }
 
-std::vector<game::Cell> CellsOf(const LiveBoard& board) {
-    std::vector<game::Cell> cells;
-    for (const LiveBoard::Click& click : board.Clicks()) cells.push_back(click.cell);
-    return cells;
-}
-
 TEST(PlannedRun, ClearsABoardTheSweepCannotInThePlannedOrder) {
     // The sweep leaves six bricks of seed 7.
     SeededGame game(7, u"50", Planned());
@@ -42,7 +36,7 @@ TEST(PlannedRun, ClearsABoardTheSweepCannotInThePlannedOrder) {
 
     EXPECT_EQ(game.board.Board().BricksLeft(), 0);
     EXPECT_EQ(game.board.Misses(), 0);
-    EXPECT_EQ(CellsOf(game.board), PlanFor(game::Board::Deal(7)));
+    EXPECT_EQ(game.board.ClickedCells(), PlanFor(game::Board::Deal(7)));
     EXPECT_EQ(game.run.stopped, 1);             // it ended by itself once no click was left
     EXPECT_EQ(game.run.eliminatedCount, 200);   // and the counter counted every brick
     EXPECT_EQ(game.screen.windowLeft, SeededGame::ORIGIN.x + 625);
@@ -66,7 +60,7 @@ TEST(PlannedRun, ABoardShownLateIsClearedWithoutAMiss) {
     game.Play();
     EXPECT_EQ(game.board.Board().BricksLeft(), 0);
     EXPECT_EQ(game.board.Misses(), 0);
-    EXPECT_EQ(CellsOf(game.board), PlanFor(game::Board::Deal(7)));
+    EXPECT_EQ(game.board.ClickedCells(), PlanFor(game::Board::Deal(7)));
 }
 
 TEST(PlannedRun, AStopIsSeenBeforeTheNextClick) {
@@ -78,7 +72,7 @@ TEST(PlannedRun, AStopIsSeenBeforeTheNextClick) {
 
     EXPECT_EQ(game.board.Clicks().size(), 10u);
     const std::vector<game::Cell> plan = PlanFor(game::Board::Deal(3));
-    EXPECT_EQ(CellsOf(game.board), std::vector<game::Cell>(plan.begin(), plan.begin() + 10));
+    EXPECT_EQ(game.board.ClickedCells(), std::vector<game::Cell>(plan.begin(), plan.begin() + 10));
     EXPECT_EQ(game.run.eliminatedCount, 0);
 }
 
@@ -129,7 +123,7 @@ TEST(PlannedRun, ABoardThatChangesUnderThePlanIsPlannedAgainWithoutAMiss) {
 
     ASSERT_TRUE(taken);
     EXPECT_EQ(game.board.Misses(), 0);
-    const std::vector<game::Cell> clicked = CellsOf(game.board);
+    const std::vector<game::Cell> clicked = game.board.ClickedCells();
     ASSERT_GT(clicked.size(), 5u);
     EXPECT_EQ(std::vector<game::Cell>(clicked.begin(), clicked.begin() + 5),
               std::vector<game::Cell>(plan.begin(), plan.begin() + 5));

@@ -56,12 +56,6 @@ TEST_P(SeededGames, PlayToTheEndWithoutAMiss) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 2026u));
 
-std::vector<game::Cell> CellsOf(const LiveBoard& board) {
-    std::vector<game::Cell> cells;
-    for (const LiveBoard::Click& click : board.Clicks()) cells.push_back(click.cell);
-    return cells;
-}
-
 // The same game on a page drawn larger or smaller: a display scale, a browser zoom, or both.
 TEST(ScaledGames, ClickTheSameCellsAsAt100Percent) {
     SeededGame reference(2, u"0");
@@ -78,7 +72,7 @@ TEST(ScaledGames, ClickTheSameCellsAsAt100Percent) {
         setup.displayScale = c.displayScale;
         SeededGame game(2, u"0", setup);
         game.Play();
-        EXPECT_EQ(CellsOf(game.board), CellsOf(reference.board));
+        EXPECT_EQ(game.board.ClickedCells(), reference.board.ClickedCells());
         EXPECT_EQ(game.board.Misses(), 0);
         EXPECT_NEAR(game.run.scale, c.scale, 0.01 * c.scale);
         EXPECT_EQ(game.screen.windowLeft, ToIntTowardZero(SeededGame::ORIGIN.x + 625 * game.run.scale));
