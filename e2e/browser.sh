@@ -100,6 +100,19 @@ firefox_window_state() {
     "$browser_window_x" "$browser_window_y" "$browser_window_width" "$((browser_window_height + 90))"
 }
 
+# parse_page_scenario <name>: a scenario's name, "<what>-<browser>-<ratio>[-zoom-<percent>]";
+# sets browser, ratio and zoom (100 without one), and scale, the page's screen pixels per page
+# pixel that they make.
+parse_page_scenario() {
+  local name=${1#*-}
+  browser=${name%%-*}
+  name=${name#*-}
+  ratio=${name%%-*}
+  zoom=100
+  [[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
+  scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+}
+
 # browser_start <chromium|firefox> <device pixel ratio> <query>: opens the practice page with that
 # query (for example "seed=3&lag=0", or none) in a window of its own, with a fresh profile in
 # $out, in a session of its own so that browser_stop can find every process it forked. Console

@@ -98,28 +98,25 @@ predict() {
   [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
 }
 
-# The page's scale in screen pixels, from the scenario's name.
+# The scenario's name: its desktop's DPI (none without a -dpi- suffix), then what
+# parse_page_scenario reads from the rest.
 parse() {
-  local name=${scenario#play-}
-  browser=${name%%-*}
-  name=${name#*-}
-  ratio=${name%%-*}
-  zoom=100
   dpi=""
+  local name=$scenario
   if [[ "$name" == *-dpi-* ]]; then
     dpi=${name##*-dpi-}
     name=${name%-dpi-*}
   fi
-  [[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
-  scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+  parse_page_scenario "$name"
 }
 
-# open_board <browser> <ratio> <zoom> <seed>: the practice page at that scale, found on the screen.
+# open_board <browser> <ratio> <zoom> <scale> <seed>: the practice page at that ratio and zoom,
+# which make that scale, found on the screen.
 open_board() {
-  browser_start "$1" "$2" "seed=$4"
+  browser_start "$1" "$2" "seed=$5"
   browser_wait_board 60
   if (($3 < 100)); then
-    browser_zoom minus 1 "$(awk -v r="$2" -v z="$3" 'BEGIN { print r * z / 100 }')"
+    browser_zoom minus 1 "$4"
   fi
   locate_board 20
 }
@@ -140,7 +137,7 @@ case "$scenario" in
     interval=${INTERVAL:-20}
     # A desktop's scaling setting, as the browsers and Tilvorn read it.
     [[ -n "$dpi" ]] && { xrdb -merge <<<"Xft.dpi: $dpi" || fail "xrdb could not set Xft.dpi"; }
-    open_board "$browser" "$ratio" "$zoom" "$seed"
+    open_board "$browser" "$ratio" "$zoom" "$scale" "$seed"
     # What the browser made of the colours at the sample points, before Tilvorn reads them.
     "$deal_tool" --seed "$seed" >"$out/board.txt"
     colours=$("$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$out/board.txt" <"$out/located.ppm") ||
@@ -179,7 +176,7 @@ case "$scenario" in
     expect "grabs before the start" "$("$desk_tool" grabs)" $'Ctrl+Z held in none\nCtrl+X held in none'
     seed=2026
     interval=300
-    open_board chromium 1 100 "$seed"
+    open_board chromium 1 100 1 "$seed"
     predict "$seed" "$interval" 1
     start_tilvorn
     expect "grabs while Tilvorn runs" "$("$desk_tool" grabs)" $'Ctrl+Z held in all\nCtrl+X held in all'
@@ -207,7 +204,7 @@ case "$scenario" in
 
   closed-during-a-run)
     seed=11
-    open_board chromium 1 100 "$seed"
+    open_board chromium 1 100 1 "$seed"
     start_tilvorn
     set_interval 50
     start_run

@@ -27,24 +27,10 @@ source "$(dirname "$0")/session.sh"
 PAGE_X=-8
 PAGE_Y=40
 
-# predict <seed> [core options...]: the core's clicks on the same board, "<column> <row> <removed>"
-# per line.
-predict() {
-  wine "$core_player" --seed "$1" "${@:2}" --interval 0 --clicks </dev/null 2>/dev/null | tr -d '\r' |
-    awk '$1 == "click" { print $2, $3, $5 }' >"$out/predicted.txt"
-  [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
-}
-
-close_tilvorn() {
-  desk close Tilvorn
-  wait_exit "$tilvorn_pid" 20
-  expect "exit code after a close" "$exit_code" 0
-}
-
 case "$scenario" in
   plays-a-seeded-board-as-the-core-predicts)
     # Seed 7 leaves six bricks that no move removes, so the run sweeps on once the clicks end.
-    predict 7
+    predict predicted.txt --seed 7 --interval 0
     start_board 7 "$PAGE_X" "$PAGE_Y"
     start_tilvorn
     start_run 50
@@ -52,29 +38,19 @@ case "$scenario" in
     read -r left _ _ _ < <(desk rect Tilvorn)
     expect "Tilvorn's left edge during the run" "$left" $((origin_x + 625))
 
-    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
-    board_clicks >"$out/clicks.txt"
-    import -window root "$out/played.png"
-    if ! diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff"; then
-      fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
-    fi
-    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+    played_as_predicted played
 
     # No click is left, yet the run goes on sweeping, until Ctrl+X.
     stop_sweeping_run "$board_x_window" "after its last click"
     expect "clicks after Ctrl+X" "$(clicks)" "$settled"
     echo "cpu while sweeping without a click: $sweeping%, after Ctrl+X: $idle%"
 
-    close_tilvorn
-    desk close "Tilvorn practice board"
-    wait_exit "$board_pid" 20
-    removed=$(awk '{ sum += $3 } END { print sum }' "$out/clicks.txt")
-    expect "the board's summary" "$(tr -d '\r' <"$out/board.log" | tail -n1)" \
-      "summary left $((200 - removed)) removed $removed misses 0"
+    close_both
+    expect_summary_of_clicks
     ;;
 
   stops-at-the-next-column)
-    predict 2026
+    predict predicted.txt --seed 2026 --interval 0
     start_board 2026 "$PAGE_X" "$PAGE_Y"
     start_tilvorn
     # Ctrl+X right after the tenth click, during the pause that follows it: the sweep finishes that
@@ -103,7 +79,7 @@ case "$scenario" in
     # The page as a browser draws it at the display scale times its zoom, on a display of that
     # display scale: Tilvorn finds the board at the page's scale, moves its window beside it and
     # clicks what the core clicks at that scale. Seed 7 leaves bricks that no move removes.
-    predict 7 --scale "$page_scale" --display-scale "$display_scale"
+    predict predicted.txt --seed 7 --scale "$page_scale" --display-scale "$display_scale" --interval 0
     start_board 7 "$PAGE_X" "$PAGE_Y" --scale "$page_scale"
     start_tilvorn
     # The display is at that scale: Tilvorn's window is 371 x 242 pixels times it, within a pixel.
@@ -120,17 +96,9 @@ case "$scenario" in
     expect "Tilvorn's left edge during the run" "$left" \
       "$(awk -v x="$origin_x" -v s="$page_scale" 'BEGIN { print int(x + 625 * s) }')"
 
-    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
-    board_clicks >"$out/clicks.txt"
-    import -window root "$out/played.png"
-    if ! diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff"; then
-      fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
-    fi
-    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+    played_as_predicted played
     echo "page scale $page_scale on display scale $display_scale: $settled clicks as predicted, window at $left"
-    close_tilvorn
-    desk close "Tilvorn practice board"
-    wait_exit "$board_pid" 20
+    close_both
     ;;
 
   *)

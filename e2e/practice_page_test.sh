@@ -19,6 +19,7 @@ page_pixels=$3
 out=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-page.XXXXXX")
 
 source "$(dirname "$0")/browser.sh"
+source "$(dirname "$0")/steps.sh"
 
 fail() {
   echo "FAIL ($scenario): $*" >&2
@@ -31,10 +32,6 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
-
-expect() {
-  [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"
-}
 
 # The board as game/ has it: the deal of a seed after some clicks ("--click C,R" each).
 game_board() { "$deal_tool" --seed "$@"; }
@@ -91,14 +88,7 @@ click_at() {
   expect "click $clicks_sent at $1,$2" "$(page_lines click | tail -n1 | cut -d' ' -f3-)" "$3 $4 removed $5"
 }
 
-# The scenario's name: browser, ratio and zoom (percent), and the scale they make.
-name=${scenario#*-}
-browser=${name%%-*}
-name=${name#*-}
-ratio=${name%%-*}
-zoom=100
-[[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
-scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+parse_page_scenario "$scenario"
 
 # The board each scenario deals. Both ends of the seed's range, where a port that lost the
 # unsigned arithmetic would differ, and the default of an address without a seed; the others a

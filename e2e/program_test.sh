@@ -46,9 +46,7 @@ case "$scenario" in
     start_tilvorn
     expect "hotkeys while Tilvorn runs" "$(desk hotkeys)" $'Ctrl+Z held\nCtrl+X held'
     import -window root "$out/started.png"
-    desk close Tilvorn
-    wait_exit "$tilvorn_pid" 20
-    expect "exit code after a close" "$exit_code" 0
+    close_tilvorn
     expect "hotkeys after the end" "$(desk hotkeys)" $'Ctrl+Z free\nCtrl+X free'
     ;;
 
@@ -96,9 +94,7 @@ case "$scenario" in
     press_stop "$board_x_window"
     sleep 1
     expect "clicks after the stop has settled" "$(clicks)" "$stopped_at"
-    desk close Tilvorn
-    wait_exit "$tilvorn_pid" 20
-    expect "exit code after a close" "$exit_code" 0
+    close_tilvorn
     expect "clicks after the end" "$(clicks)" "$stopped_at"
     ;;
 
@@ -115,9 +111,7 @@ case "$scenario" in
     wait_clicks 2 30
     # Ctrl+X was registered as 33002 although Ctrl+Z's registration was refused, so it stops.
     press_stop "$board_x_window"
-    desk close Tilvorn
-    wait_exit "$tilvorn_pid" 20
-    expect "exit code after a close" "$exit_code" 0
+    close_tilvorn
     expect "clicks after the end" "$(clicks)" "$stopped_at"
     desk close "Tilvorn test: Ctrl+Z holder"
     ;;

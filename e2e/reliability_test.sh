@@ -55,9 +55,7 @@ case "$scenario" in
     ((data_end - data_start <= 256)) || fail "VmData grew by $((data_end - data_start)) KiB"
     ((rss_end - rss_start <= 512)) || fail "VmRSS grew by $((rss_end - rss_start)) KiB"
     press "$board_x_window" ctrl+x
-    desk close Tilvorn
-    wait_exit "$tilvorn_pid" 20
-    expect "exit code after a close" "$exit_code" 0
+    close_tilvorn
     ;;
 
   board-closed-mid-run)
@@ -67,8 +65,7 @@ case "$scenario" in
     wait_for "$out/watcher.out" '^watching' 20
     start_run 100
     wait_clicks 5 30
-    desk close "Tilvorn practice board"
-    wait_exit "$board_pid" 20
+    close_board
     # A click already under way may still land; after that the screen shows no empty cell, so the
     # sweep reads on without clicking.
     sleep 0.5
@@ -77,9 +74,7 @@ case "$scenario" in
     expect "button events after the board vanished" "$(button_events)" "$buttons"
     stop_sweeping_run "$tilvorn_x_window" "after the board vanished"
     echo "after the board vanished: no click, cpu $sweeping% of a core; after Ctrl+X $idle%"
-    desk close Tilvorn
-    wait_exit "$tilvorn_pid" 20
-    expect "exit code after a close" "$exit_code" 0
+    close_tilvorn
     ;;
 
   *)

@@ -5,6 +5,7 @@
 #   desk_tool   the desk tool's .exe
 #   board_exe   TilvornBoard.exe
 #   tilvorn     Tilvorn.exe
+#   core_player the core player's .exe, for predict
 
 # Whatever the script started and has not seen end yet.
 session_cleanup() {
@@ -57,6 +58,61 @@ start_board() {
 # The board's clicks so far, one "<column> <row> <removed>" line each.
 board_clicks() { tr -d '\r' <"$out/board.log" | awk '$1 == "click" { print $3, $4, $6 }'; }
 clicks() { tr -d '\r' <"$out/board.log" | grep -c '^click' || true; }
+
+close_tilvorn() {
+  desk close Tilvorn
+  wait_exit "$tilvorn_pid" 20
+  expect "exit code after a close" "$exit_code" 0
+}
+
+close_board() {
+  desk close "Tilvorn practice board"
+  wait_exit "$board_pid" 20
+}
+
+close_both() {
+  close_tilvorn
+  close_board
+}
+
+# predict <file> <core player arguments...>: the core's clicks in $out/<file>, "<column> <row>
+# <removed>" per line.
+predict() {
+  local file=$1
+  shift
+  wine "$core_player" "$@" --clicks </dev/null 2>/dev/null | tr -d '\r' |
+    awk '$1 == "click" { print $2, $3, $5 }' >"$out/$file"
+  [[ -s "$out/$file" ]] || fail "the core player predicted no click"
+}
+
+# same_clicks <predicted file> <clicks file>: both in $out.
+same_clicks() {
+  diff -u "$out/$1" "$out/$2" >"$out/clicks.diff" ||
+    fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
+}
+
+# removed_by <clicks file>: how many bricks those clicks removed.
+removed_by() { awk '{ sum += $3 } END { print sum + 0 }' "$out/$1"; }
+
+# played_as_predicted <screenshot name>: waits until the board has seen as many clicks as
+# $out/predicted.txt holds and has settled, then checks that they are the predicted ones and that
+# none missed; sets settled, and leaves the clicks in $out/clicks.txt and the screen in
+# $out/<screenshot name>.png.
+played_as_predicted() {
+  settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
+  board_clicks >"$out/clicks.txt"
+  import -window root "$out/$1.png"
+  same_clicks predicted.txt clicks.txt
+  expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+}
+
+# The board's summary, its last line once it has closed, is that of the clicks it logged.
+expect_summary_of_clicks() {
+  local removed
+  removed=$(removed_by clicks.txt)
+  expect "the board's summary" "$(tr -d '\r' <"$out/board.log" | tail -n1)" \
+    "summary left $((200 - removed)) removed $removed misses 0"
+}
 
 # press <X window> <keys>: a key press by the user while that window has the focus.
 press() {

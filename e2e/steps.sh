@@ -1,6 +1,7 @@
 # Steps that every end-to-end script shares, sourced by them (session.sh for the Wine scenarios,
-# linux_play_test.sh for the Linux program's). The caller defines fail <message>, and for the
-# clicks, clicks: the count of clicks the board or page has logged so far.
+# linux_play_test.sh for the Linux program's, practice_page_test.sh for the page's). The caller
+# defines fail <message>, and for the clicks, clicks: the count of clicks the board or page has
+# logged so far.
 
 expect() {
   [[ "$2" == "$3" ]] || fail "$1: expected '$3', got '$2'"

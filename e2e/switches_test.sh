@@ -30,30 +30,6 @@ PAGE_X=-8
 PAGE_Y=40
 LAG=40
 
-# predict <file> <core player arguments...>: the core's clicks, "<column> <row> <removed>" per line.
-predict() {
-  local file=$1
-  shift
-  wine "$core_player" "$@" --clicks </dev/null 2>/dev/null | tr -d '\r' |
-    awk '$1 == "click" { print $2, $3, $5 }' >"$out/$file"
-  [[ -s "$out/$file" ]] || fail "the core player predicted no click"
-}
-
-same_clicks() {
-  diff -u "$out/$1" "$out/$2" >"$out/clicks.diff" ||
-    fail "the board saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
-}
-
-removed_by() { awk '{ sum += $3 } END { print sum + 0 }' "$out/$1"; }
-
-close_both() {
-  desk close Tilvorn
-  wait_exit "$tilvorn_pid" 20
-  expect "exit code after a close" "$exit_code" 0
-  desk close "Tilvorn practice board"
-  wait_exit "$board_pid" 20
-}
-
 case "$scenario" in
   lagging-board)
     # The board shows each click 40 ms after taking it; whichever way Tilvorn reads, it waits for
@@ -65,16 +41,10 @@ case "$scenario" in
     start_tilvorn "--reads=$reads"
     started=$SECONDS
     start_run "$interval"
-    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
-    board_clicks >"$out/clicks.txt"
-    import -window root "$out/played.png"
-    same_clicks predicted.txt clicks.txt
-    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
+    played_as_predicted played
     press "$board_x_window" ctrl+x
     close_both
-    removed=$(removed_by clicks.txt)
-    expect "the board's summary" "$(tr -d '\r' <"$out/board.log" | tail -n1)" \
-      "summary left $((200 - removed)) removed $removed misses 0"
+    expect_summary_of_clicks
     echo "reads=$reads at $interval ms on a board $LAG ms late: $settled clicks as predicted, $((SECONDS - started)) s"
     ;;
 
@@ -102,12 +72,8 @@ case "$scenario" in
     start_board 7 "$PAGE_X" "$PAGE_Y"
     start_tilvorn --plan
     start_run 50
-    settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
-    board_clicks >"$out/clicks.txt"
-    import -window root "$out/planned.png"
-    same_clicks predicted.txt clicks.txt
+    played_as_predicted planned
     expect "bricks removed" "$(removed_by clicks.txt)" 200
-    expect "misses" "$(awk '$3 == 0' "$out/clicks.txt" | wc -l)" 0
     idle=$(busy_percent "$tilvorn_pid" 2)
     ((idle <= 5)) || fail "Tilvorn used $idle% of a core after the plan's last click: the run went on"
     close_both
@@ -152,8 +118,7 @@ case "$scenario" in
     expect "exit code after a close during a planned run" "$exit_code" 0
     sleep 1
     expect "clicks after the close" "$(clicks)" 2
-    desk close "Tilvorn practice board"
-    wait_exit "$board_pid" 20
+    close_board
     echo "closed during the plan after 2 clicks, exit code 0"
     ;;
 

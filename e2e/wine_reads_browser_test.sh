@@ -58,17 +58,7 @@ cases=(
 # set_wine_dpi <dpi>: the prefix's display DPI. Every Wine process started afterwards reads it
 # (measured with Wine 8.0: no server restart is needed for a new process).
 set_wine_dpi() {
-  local value
-  value=$(printf 'dword:%08x' "$1")
-  cat >"$out/dpi.reg" <<REG
-REGEDIT4
-
-[HKEY_CURRENT_USER\\Control Panel\\Desktop]
-"LogPixels"=$value
-
-[HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
-"LogPixels"=$value
-REG
+  { printf 'REGEDIT4\n\n'; bash "$(dirname "$0")/../scripts/wine-dpi-keys.sh" "$1"; } >"$out/dpi.reg"
   wine regedit /S "$(winepath -w "$out/dpi.reg")" </dev/null >/dev/null 2>&1 || fail "regedit refused the DPI"
 }
 

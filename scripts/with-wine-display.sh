@@ -63,17 +63,8 @@ REGEDIT4
 [HKEY_CURRENT_USER\Software\Wine\X11 Driver]
 "Managed"="N"
 REG
-# Wine reads the DPI from both keys: the user's for the desktop, the machine's for the fonts.
 if [[ -n "$dpi" ]]; then
-  printf -v logpixels '"LogPixels"=dword:%08x' "$dpi"
-  cat >>"$work/settings.reg" <<REG
-
-[HKEY_CURRENT_USER\Control Panel\Desktop]
-$logpixels
-
-[HKEY_LOCAL_MACHINE\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts]
-$logpixels
-REG
+  { echo; bash "$(dirname "$0")/wine-dpi-keys.sh" "$dpi"; } >>"$work/settings.reg"
 fi
 
 # A persistent server, started before anything else, so that Wine's background services never
