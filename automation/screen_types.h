@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // A point in screen pixels; the primary display's top-left corner is (0, 0).
@@ -24,6 +25,18 @@ struct ScreenRect {
 
     bool operator==(const ScreenRect&) const = default;
 };
+
+// The overlap of two rectangles, empty (zero width or height) when they do not meet. The edges are
+// summed in 64 bits, so that a rectangle reaching past the int32_t range still clips right.
+inline ScreenRect Overlap(ScreenRect a, ScreenRect b) {
+    const int64_t left = std::max(a.left, b.left);
+    const int64_t top = std::max(a.top, b.top);
+    const int64_t right = std::min(int64_t{a.left} + a.width, int64_t{b.left} + b.width);
+    const int64_t bottom = std::min(int64_t{a.top} + a.height, int64_t{b.top} + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
+            static_cast<int32_t>(bottom - top)};
+}
 
 // A screen colour in the COLORREF layout 0x00BBGGRR, red in the low byte.
 using Colour = int32_t;

@@ -6,11 +6,11 @@ if(TILVORN_SANITIZED_TESTS)
   target_link_options(tilvorn_sanitizers INTERFACE ${sanitize})
 endif()
 
-# tilvorn_library(<name> SOURCES ... [LINKS <tilvorn libraries> ...])
+# tilvorn_library(<name> SOURCES ... [LINKS <libraries> ...])
 # Defines the static library <name>, whose headers sit in the calling folder. With sanitized tests
 # it also defines <name>_checked from the same sources, built with the sanitizers and linked to the
 # _checked twins of LINKS, so that the tests exercise instrumented code while the programs and the
-# benchmarks keep the optimised build.
+# benchmarks keep the optimised build. A link with no twin (a system library) is linked as it is.
 function(tilvorn_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -19,7 +19,14 @@ function(tilvorn_library name)
   if(TILVORN_SANITIZED_TESTS)
     add_library(${name}_checked STATIC ${ARG_SOURCES})
     target_include_directories(${name}_checked PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    list(TRANSFORM ARG_LINKS APPEND _checked)
-    target_link_libraries(${name}_checked PUBLIC tilvorn_sanitizers ${ARG_LINKS})
+    set(checked_links "")
+    foreach(link IN LISTS ARG_LINKS)
+      if(TARGET ${link}_checked)
+        list(APPEND checked_links ${link}_checked)
+      else()
+        list(APPEND checked_links ${link})
+      endif()
+    endforeach()
+    target_link_libraries(${name}_checked PUBLIC tilvorn_sanitizers ${checked_links})
   endif()
 endfunction()

@@ -4,12 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 
-// The main window as both shells show it: its title, its eight controls as data and the rules of
-// its interval box and link. Plain C++ with UTF-16 texts, so that the Windows shell hands them to
-// the wide-character API as they are and the Linux shell to Qt. The picture that 图片框1 shows is
-// resources/board_picture.bmp, which both shells embed.
+// The main window as both shells show it: its title, the planned mode's menu item, its eight
+// controls as data and the rules of its interval box and link. Plain C++ with UTF-16 texts, so that
+// the Windows shell hands them to the wide-character API as they are and the Linux shell to Qt. The
+// picture that 图片框1 shows is resources/board_picture.bmp, which both shells embed.
 
 inline constexpr char16_t MAIN_WINDOW_TITLE[] = u"Tilvorn";
+
+// The planned mode's menu item: the system menu's last on Windows, the context menu's on Linux.
+inline constexpr char16_t PLANNED_MODE_TEXT[] = u"全清模式（规划点击顺序）";
 
 enum class ControlKind { Label, EditBox, PictureBox, HyperlinkBox };
 

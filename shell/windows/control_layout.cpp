@@ -3,40 +3,21 @@
 #include "display_dpi.h"
 #include "label_control.h"
 
-namespace {
-
-ControlRow RowOf(const ControlDesign& design) {
-    ControlRow row{
-        WideText(design.name), design.kind, design.id, design.left, design.top, design.width, design.height,
-        WideText(design.text), 0,           0};
+ControlStyles StylesOf(const ControlDesign& design) {
     switch (design.kind) {
         case ControlKind::Label:
-            row.style = design.labelText == LabelText::Wrapped ? LABEL_WRAPS_WORDS : 0;
-            break;
+            return {design.labelText == LabelText::Wrapped ? LABEL_WRAPS_WORDS : 0, 0};
         case ControlKind::EditBox:
-            row.style = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
-            row.exStyle = WS_EX_CLIENTEDGE;
-            break;
+            return {WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case ControlKind::PictureBox:
-            row.style = WS_BORDER;
-            break;
+            return {WS_BORDER, 0};
         case ControlKind::HyperlinkBox:
             break;
     }
-    return row;
+    return {0, 0};
 }
 
-std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> RowsOfDesign() {
-    std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> rows{};
-    for (size_t i = 0; i < rows.size(); ++i) rows[i] = RowOf(MAIN_WINDOW_DESIGN[i]);
-    return rows;
-}
-
-}  // namespace
-
-const std::array<ControlRow, MAIN_WINDOW_CONTROL_COUNT> MAIN_WINDOW_CONTROLS = RowsOfDesign();
-
-RECT ControlPlaceAt(const ControlRow& row, UINT dpi) {
-    return {ScaledForDpi(row.left, dpi), ScaledForDpi(row.top, dpi), ScaledForDpi(row.left + row.width, dpi),
-            ScaledForDpi(row.top + row.height, dpi)};
+RECT ControlPlaceAt(const ControlDesign& design, UINT dpi) {
+    return {ScaledForDpi(design.left, dpi), ScaledForDpi(design.top, dpi),
+            ScaledForDpi(design.left + design.width, dpi), ScaledForDpi(design.top + design.height, dpi)};
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-void EndWithFatalError(const std::wstring& message) {
+void EndWithFatalError(const std::wstring& message, int exitCode) {
     MessageBoxW(nullptr, message.c_str(), L"Tilvorn", MB_OK | MB_ICONERROR);
-    ExitProcess(static_cast<UINT>(-1));
+    ExitProcess(static_cast<UINT>(exitCode));
 }

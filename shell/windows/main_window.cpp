@@ -146,9 +146,9 @@ void OnDpiChanged(HWND window, UINT dpi, const RECT& suggested) {
     mainWindow.dpi = dpi;
     SetIcons(window, dpi);
     SetGuiFont(window, dpi);
-    for (const ControlRow& row : MAIN_WINDOW_CONTROLS) {
-        const RECT place = ControlPlaceAt(row, dpi);
-        SetWindowPos(GetDlgItem(window, row.id), nullptr, place.left, place.top, place.right - place.left,
+    for (const ControlDesign& design : MAIN_WINDOW_DESIGN) {
+        const RECT place = ControlPlaceAt(design, dpi);
+        SetWindowPos(GetDlgItem(window, design.id), nullptr, place.left, place.top, place.right - place.left,
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (const HBITMAP picture = BoardPictureAt(dpi)) {
@@ -250,9 +250,9 @@ HWND CreateMainWindow(HINSTANCE instance) {
     return window;
 }
 
-// What a control needs beyond its row; false when it cannot have it.
-bool PrepareControl(const ControlRow& row, HWND control) {
-    switch (row.kind) {
+// What a control needs beyond its design and styles; false when it cannot have it.
+bool PrepareControl(const ControlDesign& design, HWND control) {
+    switch (design.kind) {
         case ControlKind::EditBox:
             PrepareIntervalBox(control);
             return true;
@@ -263,10 +263,10 @@ bool PrepareControl(const ControlRow& row, HWND control) {
             return true;
         }
         case ControlKind::HyperlinkBox:
-            SetHyperlinkTarget(control, HOME_PAGE_ADDRESS);
+            SetHyperlinkTarget(control, WideText(HOME_PAGE_ADDRESS));
             return true;
         case ControlKind::Label:
-            if (row.id == LABEL_1_ID) BindLabelFeedback(control, mainWindow.events.label1Feedback);
+            if (design.id == LABEL_1_ID) BindLabelFeedback(control, mainWindow.events.label1Feedback);
             return true;
     }
     return false;
@@ -277,16 +277,18 @@ bool PrepareControl(const ControlRow& row, HWND control) {
 bool CreateControls(HWND window, HINSTANCE instance) {
     std::array<HWND, MAIN_WINDOW_CONTROL_COUNT> controls{};
     HWND above = HWND_TOP;
-    for (size_t i = 0; i < MAIN_WINDOW_CONTROLS.size(); ++i) {
-        const ControlRow& row = MAIN_WINDOW_CONTROLS[i];
-        const RECT place = ControlPlaceAt(row, mainWindow.dpi);
+    for (size_t i = 0; i < MAIN_WINDOW_DESIGN.size(); ++i) {
+        const ControlDesign& design = MAIN_WINDOW_DESIGN[i];
+        const ControlStyles styles = StylesOf(design);
+        const RECT place = ControlPlaceAt(design, mainWindow.dpi);
         controls[i] =
-            CreateWindowExW(row.exStyle, ClassOf(row.kind), row.text, WS_CHILD | WS_CLIPSIBLINGS | row.style,
-                            place.left, place.top, place.right - place.left, place.bottom - place.top, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
+            CreateWindowExW(styles.exStyle, ClassOf(design.kind), WideText(design.text),
+                            WS_CHILD | WS_CLIPSIBLINGS | styles.style, place.left, place.top,
+                            place.right - place.left, place.bottom - place.top, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.id)), instance, nullptr);
         if (!controls[i]) return false;
         SendMessageW(controls[i], WM_SETFONT, reinterpret_cast<WPARAM>(mainWindow.font), FALSE);
-        if (!PrepareControl(row, controls[i])) return false;
+        if (!PrepareControl(design, controls[i])) return false;
         SetWindowPos(controls[i], above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = controls[i];
     }

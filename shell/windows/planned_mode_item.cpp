@@ -1,10 +1,12 @@
 #include "planned_mode_item.h"
 
+#include "control_layout.h"
+
 bool AddPlannedModeItem(HWND window, bool checked) {
     HMENU menu = window ? GetSystemMenu(window, FALSE) : nullptr;
     return menu && AppendMenuW(menu, MF_SEPARATOR, 0, nullptr) &&
            AppendMenuW(menu, MF_STRING | (checked ? MF_CHECKED : MF_UNCHECKED), PLANNED_MODE_COMMAND,
-                       PLANNED_MODE_TEXT);
+                       WideText(PLANNED_MODE_TEXT));
 }
 
 bool IsPlannedModeChecked(HWND window) {

@@ -10,8 +10,6 @@
 // own commands start at 0xF000.
 inline constexpr UINT PLANNED_MODE_COMMAND = 0x0010;
 
-inline constexpr wchar_t PLANNED_MODE_TEXT[] = L"全清模式（规划点击顺序）";
-
 // Appends the separator and the item, checked or not. False when the window has no system menu or
 // the menu refuses the item.
 bool AddPlannedModeItem(HWND window, bool checked);

@@ -4,15 +4,24 @@
 // shellapi.h builds on the types from windows.h.
 #include <shellapi.h>
 
+#include "fatal_error.h"
+
+std::optional<ReadMode> ReadModeNamed(std::wstring_view name) {
+    if (name == L"frame") return ReadMode::Frame;
+    if (name == L"pixel") return ReadMode::Pixel;
+    if (name == L"auto") return ReadMode::Auto;
+    return std::nullopt;
+}
+
 ParsedOptions ParseProgramOptions(const std::vector<std::wstring>& arguments) {
+    constexpr std::wstring_view READS = L"--reads=";
     ParsedOptions parsed;
     for (const std::wstring& argument : arguments) {
-        if (argument == L"--reads=frame") {
-            parsed.options.reads = ReadMode::Frame;
-        } else if (argument == L"--reads=pixel") {
-            parsed.options.reads = ReadMode::Pixel;
-        } else if (argument == L"--reads=auto") {
-            parsed.options.reads = ReadMode::Auto;
+        const std::optional<ReadMode> reads =
+            argument.starts_with(READS) ? ReadModeNamed(std::wstring_view(argument).substr(READS.size()))
+                                        : std::nullopt;
+        if (reads) {
+            parsed.options.reads = *reads;
         } else if (argument == L"--plan") {
             parsed.options.planned = true;
         } else {
@@ -33,7 +42,5 @@ std::vector<std::wstring> CommandLineArguments() {
 }
 
 void EndWithRefusedArgument(const std::wstring& argument) {
-    const std::wstring text = L"无法识别的参数：" + argument + L"\n可用：--reads=frame|pixel|auto、--plan";
-    MessageBoxW(nullptr, text.c_str(), L"Tilvorn", MB_OK | MB_ICONERROR);
-    ExitProcess(2);
+    EndWithFatalError(L"无法识别的参数：" + argument + L"\n可用：--reads=frame|pixel|auto、--plan", 2);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "read_mode.h"
@@ -14,6 +15,9 @@ struct ProgramOptions {
     ReadMode reads = ReadMode::Auto;
     bool planned = false;
 };
+
+// The read mode that `name` (frame, pixel or auto, as in --reads=) stands for; none for any other.
+std::optional<ReadMode> ReadModeNamed(std::wstring_view name);
 
 // The options, or the first argument that is none of the above.
 struct ParsedOptions {

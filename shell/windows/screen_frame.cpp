@@ -4,21 +4,6 @@
 
 #include "screen_functions.h"
 
-namespace {
-
-// The overlap of two rectangles, empty (zero width or height) when they do not meet.
-ScreenRect Overlap(ScreenRect a, ScreenRect b) {
-    const int64_t left = std::max(a.left, b.left);
-    const int64_t top = std::max(a.top, b.top);
-    const int64_t right = std::min(int64_t{a.left} + a.width, int64_t{b.left} + b.width);
-    const int64_t bottom = std::min(int64_t{a.top} + a.height, int64_t{b.top} + b.height);
-    if (right <= left || bottom <= top) return {};
-    return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
-            static_cast<int32_t>(bottom - top)};
-}
-
-}  // namespace
-
 ScreenRect VirtualScreen() {
     return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
             GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};

@@ -47,10 +47,10 @@ private:
 
 class Win32ScreenServices final : public ScreenServices {
 public:
+    // What was captured or measured under the mode before does not hold for the new one.
     void SetReadMode(ReadMode mode) {
         mode_ = mode;
-        choice_ = Choice::Undecided;
-        frame_.Drop();
+        BeginRun();
     }
 
     const ScreenReadRecord& Record() const { return record_; }

@@ -17,9 +17,9 @@ bool TypesRefusedCharacter(const QString& text) {
 
 }  // namespace
 
-IntervalBox::IntervalBox(QWidget* parent) : QLineEdit(parent) {
+IntervalBox::IntervalBox(const QString& text, QWidget* parent) : QLineEdit(parent) {
     setMaxLength(INTERVAL_BOX_LIMIT);
-    setText(QStringLiteral("400"));
+    setText(text);
     setCursorPosition(0);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     QPalette colours = palette();

@@ -100,12 +100,12 @@ MainWindow::MainWindow(const MainWindowEvents& events, double scale, bool planne
 QWidget* MainWindow::CreateControl(const ControlDesign& design) {
     switch (design.kind) {
         case ControlKind::EditBox:
-            intervalBox = new IntervalBox(this);
+            intervalBox = new IntervalBox(TextOf(design.text), this);
             return intervalBox;
         case ControlKind::PictureBox:
             return new PictureBox(QImage(QStringLiteral(":/board_picture.bmp")), scale_, this);
         case ControlKind::HyperlinkBox:
-            return new LinkLabel(TextOf(design.text), QString::fromUtf8(HOME_PAGE_ADDRESS), this);
+            return new LinkLabel(TextOf(design.text), QString::fromUtf16(HOME_PAGE_ADDRESS), this);
         case ControlKind::Label:
             break;
     }

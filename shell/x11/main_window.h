@@ -17,9 +17,6 @@ struct MainWindowEvents {
     void (*closing)() = nullptr;  // the user closed the window; the handler may end the process
 };
 
-// The planned mode's item in the window's context menu.
-inline constexpr char16_t PLANNED_MODE_TEXT[] = u"全清模式（规划点击顺序）";
-
 // Creates the main window hidden, its controls at `scale` times their places at 96 DPI and the
 // planned mode chosen or not, raises `created`, then shows the window centred on the screen.
 void LoadMainWindow(const MainWindowEvents& events, double scale, bool planned);

@@ -37,21 +37,26 @@ struct ProgramRecord {
 
 ProgramRecord program;
 
+const char* KeyNameOf(int32_t identifier) {
+    for (const HotkeyDefinition& hotkey : HOTKEYS) {
+        if (hotkey.identifier == identifier) return hotkey.keyName;
+    }
+    return "?";
+}
+
 // Shown and written on standard error; the program goes on.
 void ReportHeldHotkeys() {
     if (program.heldHotkeys.empty()) return;
     QString text;
     for (const int32_t identifier : program.heldHotkeys) {
         const bool start = identifier == HOTKEY_FIRST_ID;
-        for (const HotkeyDefinition& hotkey : HOTKEYS) {
-            if (hotkey.identifier != identifier) continue;
-            const QString line = QString::fromLatin1(hotkey.keyName) +
-                                 QString::fromUtf16(start ? u" 已被其他程序占用，无法用它开始。"
-                                                          : u" 已被其他程序占用，无法用它停止。");
-            std::fprintf(stderr, "Tilvorn: %s (%s is held by another program)\n", line.toUtf8().constData(),
-                         hotkey.keyName);
-            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + line;
-        }
+        const char* keyName = KeyNameOf(identifier);
+        const QString line =
+            QString::fromLatin1(keyName) + QString::fromUtf16(start ? u" 已被其他程序占用，无法用它开始。"
+                                                                    : u" 已被其他程序占用，无法用它停止。");
+        std::fprintf(stderr, "Tilvorn: %s (%s is held by another program)\n", line.toUtf8().constData(),
+                     keyName);
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + line;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf16(u"Tilvorn"), text, QMessageBox::Ok,
                                 MainWindowWidget());
@@ -80,13 +85,6 @@ void PrintRunCost(const X11ScreenServices::Counts& before, const X11ScreenServic
         static_cast<long long>(after.pointerReads - before.pointerReads),
         static_cast<long long>(after.otherRoundTrips - before.otherRoundTrips),
         static_cast<long long>(after.reads.frameReads - before.reads.frameReads));
-}
-
-const char* KeyNameOf(int32_t identifier) {
-    for (const HotkeyDefinition& hotkey : HOTKEYS) {
-        if (hotkey.identifier == identifier) return hotkey.keyName;
-    }
-    return "?";
 }
 
 // A hotkey press; a start returns only when its run has stopped.

@@ -14,11 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "board_model.h"
+#include "program_options.h"
 #include "run_control.h"
 #include "run_state.h"
 #include "seeded_game.h"
@@ -148,20 +150,6 @@ double MeasureCaptureCost(ScreenServices& screen, ScreenRect region, ReadMode mo
     return capture;
 }
 
-bool ParseMode(const char* text, ReadMode& mode) {
-    const struct {
-        const char* name;
-        ReadMode mode;
-    } modes[] = {{"frame", ReadMode::Frame}, {"pixel", ReadMode::Pixel}, {"auto", ReadMode::Auto}};
-    for (const auto& candidate : modes) {
-        if (std::strcmp(text, candidate.name) == 0) {
-            mode = candidate.mode;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The game's time up to its last click on a display where a trip costs `msPerTrip`: the pauses and
 // waits as measured, every trip at that cost, and the automation's own work left out.
 double ProjectedSeconds(const Tally& tally, double msPerTrip) {
@@ -171,12 +159,16 @@ double ProjectedSeconds(const Tally& tally, double msPerTrip) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ReadMode mode = ReadMode::Auto;
-    if (argc != 5 || !ParseMode(argv[4], mode)) {
+    // The mode names are ASCII: widened byte by byte, no other argument can pass for one.
+    const std::string_view modeArgument = argc == 5 ? argv[4] : "";
+    const std::optional<ReadMode> named =
+        ReadModeNamed(std::wstring(modeArgument.begin(), modeArgument.end()));
+    if (!named) {
         std::fprintf(stderr,
                      "usage: play_benchmark <marked x> <marked y> <interval text> <frame|pixel|auto>\n");
         return 2;
     }
+    const ReadMode mode = *named;
     const POINT marked{std::atoi(argv[1]), std::atoi(argv[2])};
     const std::string intervalText = argv[3];
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "control_layout.h"
 #include "home_page_address.h"
 #include "web_address_opening.h"
 #include "window_test_support.h"
@@ -121,7 +122,7 @@ TEST_F(HyperlinkBoxTest, OpensTheHomePageAndThenShowsDarkRed) {
         RegisterHandlers(way.httpsProgram, way.htmProgram);
         ClickLink();
         ASSERT_TRUE(WaitForRecord()) << way.way;
-        EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{HOME_PAGE_ADDRESS}) << way.way;
+        EXPECT_EQ(RecordedArguments(), std::vector<std::wstring>{WideText(HOME_PAGE_ADDRESS)}) << way.way;
         EXPECT_TRUE(Shows(RED)) << way.way;
         PointElsewhere();
         EXPECT_TRUE(Shows(DARK_RED)) << way.way;

@@ -76,20 +76,20 @@ void ExpectLaidOutAt(HWND window, UINT dpi) {
 
     size_t index = 0;
     for (HWND control = GetWindow(window, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        ASSERT_LT(index, MAIN_WINDOW_CONTROLS.size());
-        const ControlRow& row = MAIN_WINDOW_CONTROLS[index++];
-        const std::string name = Utf8(row.name);
+        ASSERT_LT(index, MAIN_WINDOW_DESIGN.size());
+        const ControlDesign& design = MAIN_WINDOW_DESIGN[index++];
+        const std::string name = Utf8(WideText(design.name));
         const RECT place = PlaceInParent(control);
-        ExpectScaled(place.left, row.left, dpi, name + " left");
-        ExpectScaled(place.top, row.top, dpi, name + " top");
-        ExpectScaled(place.right, row.left + row.width, dpi, name + " right");
-        ExpectScaled(place.bottom, row.top + row.height, dpi, name + " bottom");
-        if (row.kind != ControlKind::PictureBox) {
+        ExpectScaled(place.left, design.left, dpi, name + " left");
+        ExpectScaled(place.top, design.top, dpi, name + " top");
+        ExpectScaled(place.right, design.left + design.width, dpi, name + " right");
+        ExpectScaled(place.bottom, design.top + design.height, dpi, name + " bottom");
+        if (design.kind != ControlKind::PictureBox) {
             EXPECT_EQ(SendMessageW(control, WM_GETFONT, 0, 0), SendMessageW(window, WM_GETFONT, 0, 0))
                 << name;
         }
     }
-    EXPECT_EQ(index, MAIN_WINDOW_CONTROLS.size());
+    EXPECT_EQ(index, MAIN_WINDOW_DESIGN.size());
 
     const SIZE big = IconSize(window, ICON_BIG);
     const SIZE small = IconSize(window, ICON_SMALL);

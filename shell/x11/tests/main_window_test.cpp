@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, LinkOpensItsAddressAndShowsWhereThePointerIs) {
     for (int i = 0; i < 100 && !recorded.exists(); ++i) QTest::qWait(50);
     ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(recorded.readAll()),
-              QStringLiteral("1\n") + QString::fromUtf8(HOME_PAGE_ADDRESS) + "\n");
+              QStringLiteral("1\n") + QString::fromUtf16(HOME_PAGE_ADDRESS) + "\n");
 }
 
 TEST_F(MainWindowTest, PlannedModeIsAContextMenuItemOffAtStart) {
