@@ -157,29 +157,25 @@ void RecordingScreen::Look(ScreenRect region) {
     if (readsLive) return;
     CatchUp();
     // Only the part the screen covers is kept; the rest reads off-screen anyway.
-    const int32_t left = std::max(region.left, 0);
-    const int32_t top = std::max(region.top, 0);
-    const int64_t right = std::min<int64_t>(int64_t{region.left} + region.width, pixels_.width);
-    const int64_t bottom = std::min<int64_t>(int64_t{region.top} + region.height, pixels_.height);
-    if (right <= left || bottom <= top) {
+    const ScreenRect kept = Overlap(region, {0, 0, pixels_.width, pixels_.height});
+    if (kept.width == 0 || kept.height == 0) {
         frameRegion_.reset();
         return;
     }
-    frameRegion_ = ScreenRect{left, top, static_cast<int32_t>(right - left), static_cast<int32_t>(bottom - top)};
-    frame_.resize(static_cast<size_t>(frameRegion_->width) * frameRegion_->height);
-    for (int32_t y = 0; y < frameRegion_->height; ++y) {
-        const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(top + y) * pixels_.width + left;
-        const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * frameRegion_->width;
-        std::transform(row, row + frameRegion_->width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
+    frameRegion_ = kept;
+    frame_.resize(static_cast<size_t>(kept.width) * kept.height);
+    for (int32_t y = 0; y < kept.height; ++y) {
+        const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(kept.top + y) * pixels_.width + kept.left;
+        const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * kept.width;
+        std::transform(row, row + kept.width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
     }
     if (!windowDrawn) return;
     // The window's face, and where it lay until the screen beneath has repainted.
     for (const ScreenRect& face : {window, nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}}) {
-        const int64_t faceLeft = std::max<int64_t>(face.left, left);
-        const int64_t faceRight = std::min<int64_t>(int64_t{face.left} + face.width, right);
-        for (int64_t y = std::max<int64_t>(face.top, top); y < std::min<int64_t>(int64_t{face.top} + face.height, bottom); ++y) {
-            const auto row = frame_.begin() + static_cast<ptrdiff_t>((y - top) * frameRegion_->width);
-            for (int64_t x = faceLeft; x < faceRight; ++x) row[x - left] = WINDOW_FACE;
+        const ScreenRect painted = Overlap(face, kept);
+        for (int32_t y = painted.top; y < painted.top + painted.height; ++y) {
+            const auto row = frame_.begin() + static_cast<ptrdiff_t>(y - kept.top) * kept.width;
+            std::fill_n(row + (painted.left - kept.left), painted.width, WINDOW_FACE);
         }
     }
 }
