@@ -22,7 +22,7 @@ scripts/with-wine-display.sh 1024x768 -- bash -c '
   out=$PWD/build/bench-play
   rm -rf "$out"; mkdir -p "$out"
   desk_tool=build/windows/tilvorn_desk_tool.exe
-  board_exe=build/windows/TilvornBoard.exe
+  board_exe=build/windows/tools/TilvornBoard.exe
   tilvorn=build/windows/Tilvorn.exe
   source e2e/session.sh
 
@@ -30,7 +30,7 @@ scripts/with-wine-display.sh 1024x768 -- bash -c '
   game() {
     rm -f "$out/board.log"
     start_board "$SEED" -8 40 --lag "$3"
-    wine build/windows/shell/windows/bench/play_benchmark.exe "$marked_x" "$marked_y" "$2" "$1" </dev/null |
+    wine build/windows/tools/play_benchmark.exe "$marked_x" "$marked_y" "$2" "$1" </dev/null |
       tr -d "\r" >"$out/game.txt"
     desk close "Tilvorn practice board"
     wait_exit "$board_pid" 20

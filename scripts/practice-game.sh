@@ -7,7 +7,7 @@ out=$PWD/build/play
 rm -rf "$out"
 mkdir -p "$out"
 desk_tool=build/windows/tilvorn_desk_tool.exe
-board_exe=build/windows/TilvornBoard.exe
+board_exe=build/windows/tools/TilvornBoard.exe
 tilvorn=build/windows/Tilvorn.exe
 source e2e/session.sh
 

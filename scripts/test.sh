@@ -25,4 +25,4 @@ ctest --preset fuzz
 # zip's .exe under Wine, the package installed by apt-get (and removed) and started on the display.
 scripts/release.sh
 scripts/with-wine-display.sh 1024x768 -- bash e2e/release_test.sh build/windows/tilvorn_desk_tool.exe \
-  build/native/e2e/x11_desk_tool build/native/game/tilvorn_deal build/native/e2e/tilvorn_page_pixels
+  build/native/e2e/x11_desk_tool build/native/tools/tilvorn_deal build/native/e2e/tilvorn_page_pixels
