@@ -60,28 +60,13 @@ void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPo
     }
 }
 
-int32_t CountEqualPairs(const ProbeSlots& probeSlots) {
-    const auto& s = probeSlots.slots;
-    int32_t pairs = 0;
-    for (size_t first = 0; first < s.size(); ++first) {
-        for (size_t second = first + 1; second < s.size(); ++second) {
-            pairs += s[first] == s[second] ? 1 : 0;
-        }
-    }
-    return pairs;
-}
-
-// The bricks a click removes: every slot whose colour another slot holds too.
-size_t RemovedBricks(const std::array<int32_t, 4>& met, const std::array<ScreenPoint, 4>& metAt,
+// The bricks a click removes, where the probes met them.
+size_t RemovedBricks(const MetBricks& met, const std::array<ScreenPoint, 4>& metAt,
                      std::array<ExpectedRemoval, 4>& removed) {
+    const std::array<bool, 4> removes = RemovedDirections(met);
     size_t count = 0;
     for (size_t slot = 0; slot < met.size(); ++slot) {
-        for (size_t other = 0; other < met.size(); ++other) {
-            if (other != slot && met[other] == met[slot]) {
-                removed[count++] = {metAt[slot], met[slot]};
-                break;
-            }
-        }
+        if (removes[slot]) removed[count++] = {metAt[slot], met[slot]};
     }
     return count;
 }
@@ -96,42 +81,25 @@ void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, in
         // The probes pump, and a run started there sweeps with the same record. This cell's bricks
         // are therefore gathered apart and put into the record only once no pump can follow
         // before the pair count, so that they alone decide its click.
-        std::array<int32_t, 4> met{};
+        MetBricks met{};
         std::array<ScreenPoint, 4> metAt{};
         for (const Probe& probe : PROBES) {
             RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], screen);
         }
         probeSlots.slots = met;
-        const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots));
+        const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots.slots));
         if (removed > 0) {
             std::array<ExpectedRemoval, 4> bricks{};
             const size_t brickCount = RemovedBricks(met, metAt, bricks);
-            // No message is let through between these, so the count always matches the clicks.
-            run.eliminatedCount += removed;
-            screen.ClickAt(cell.point.x, cell.point.y);
-            screen.PauseMs(run.intervalMs);
-            // The game may show the click later than the pause lasts; the rest of the pass must
-            // see the board as the click left it.
-            AwaitRemovals(screen, BoardRegion(run.origin, run.scale), std::span(bricks.data(), brickCount));
+            // The rest of the pass sees the board as the click left it.
+            ClickAndConfirm(run, screen, cell.point, removed, BoardRegion(run.origin, run.scale),
+                            std::span(bricks.data(), brickCount));
         }
     }
     screen.PumpPendingMessages();
 }
 
 }  // namespace
-
-int32_t BricksRemovedForPairCount(int32_t pairCount) {
-    switch (pairCount) {
-        case 1:
-            return 2;
-        case 2:
-            return 4;
-        case 6:
-            return 4;
-        default:
-            return 0;
-    }
-}
 
 void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
     while (run.stopped == 0) {

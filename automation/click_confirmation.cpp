@@ -15,3 +15,11 @@ bool AnyStillShown(ScreenServices& screen, std::span<const ExpectedRemoval> bric
 void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks) {
     LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks); });
 }
+
+void ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
+                     ScreenRect board, std::span<const ExpectedRemoval> bricks) {
+    run.eliminatedCount += bricksRemoved;
+    screen.ClickAt(at.x, at.y);
+    screen.PauseMs(run.intervalMs);
+    AwaitRemovals(screen, board, bricks);
+}

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "look_until.h"
+#include "run_state.h"
 #include "screen_services.h"
 
 // A brick that a click should remove: where a probe met it, and the colour it showed there.
@@ -11,26 +13,12 @@ struct ExpectedRemoval {
     Colour colour;
 };
 
-// The wait between two looks at a click's bricks, and the longest the bricks may take to go.
-// Browsers show a click one to a few display frames later (16 to 100 ms); a second is ten times
-// the slowest of those, and what a click that never shows (a covered board, a lost click) costs.
-inline constexpr int32_t CONFIRMATION_STEP_MS = 10;
-inline constexpr int64_t CONFIRMATION_BOUND_MS = 1000;
-
-// Looks at `region` until `done()` holds after a look, waiting CONFIRMATION_STEP_MS between looks,
-// for at most CONFIRMATION_BOUND_MS. Handles no window message. The latest look serves the reads
-// that follow.
-template <typename Done>
-void LookUntil(ScreenServices& screen, ScreenRect region, Done done) {
-    const int64_t deadline = screen.NowMs() + CONFIRMATION_BOUND_MS;
-    // Counted as well as timed, so that a clock that stands still cannot hold the run here.
-    for (int64_t waits = 0;; ++waits) {
-        screen.Look(region);
-        if (done() || screen.NowMs() >= deadline) return;
-        if (waits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
-        screen.WaitMs(CONFIRMATION_STEP_MS);
-    }
-}
-
 // After a click's pause: looks at `region` until none of `bricks` shows its colour any more.
 void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks);
+
+// One click of a run, from the count to the confirmation: adds `bricksRemoved` to the run's counter,
+// clicks at `at`, pauses the run's interval, and then awaits `bricks` gone from the board at
+// `board`. No message is let through between them, so the counter always matches the clicks, and
+// whatever is read next sees the board as the click left it, however late the game shows it.
+void ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
+                     ScreenRect board, std::span<const ExpectedRemoval> bricks);

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "click_rule.h"
+
 namespace {
 
 // How strongly each try prefers a click that removes four, by the try's number. Always taking a
@@ -48,30 +50,27 @@ PlanBoard::Removal PlanBoard::RemovalAt(int32_t index) const {
         {1, BOARD_COLUMNS - column},
         {-1, column - 1},
     }};
-    std::array<int32_t, 4> met{};
-    int32_t metCount = 0;
-    for (const auto& [step, cells] : directions) {
+    // As the probes leave them: the colour of the first brick in each direction, or the direction's
+    // sentinel, 1 to 4, which no brick's colour equals.
+    MetBricks met = {1, 2, 3, 4};
+    std::array<int32_t, 4> metCell{};
+    for (size_t direction = 0; direction < directions.size(); ++direction) {
+        const auto& [step, cells] = directions[direction];
         int32_t at = index;
         for (int32_t i = 0; i < cells; ++i) {
             at += step;
             if (IsBrick(cells_[at])) {
-                met[metCount++] = at;
+                met[direction] = cells_[at];
+                metCell[direction] = at;
                 break;
             }
         }
     }
-    int32_t pairs = 0;
-    for (int32_t first = 0; first < metCount; ++first) {
-        int32_t alike = 0;
-        for (int32_t other = 0; other < metCount; ++other) {
-            if (other == first) continue;
-            const bool same = cells_[met[other]] == cells_[met[first]];
-            alike += same ? 1 : 0;
-            pairs += same && other > first ? 1 : 0;
-        }
-        if (alike > 0) removal.cells[removal.count++] = met[first];
+    const std::array<bool, 4> removed = RemovedDirections(met);
+    for (size_t direction = 0; direction < met.size(); ++direction) {
+        if (removed[direction]) removal.cells[removal.count++] = metCell[direction];
     }
-    removal.allowed = pairs == 1 || pairs == 2 || pairs == 6;
+    removal.allowed = BricksRemovedForPairCount(CountEqualPairs(met)) > 0;
     return removal;
 }
 

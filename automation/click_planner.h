@@ -14,8 +14,9 @@ public:
     static constexpr Colour EMPTY = 0;
     static constexpr Colour NEITHER = -1;
 
-    // What a click on one cell does by the game's rule: along each of the four directions the
-    // nearest brick; of those, every brick whose colour another of them has too is removed.
+    // What a click on one cell does by the click rule (click_rule.h): along each of the four
+    // directions the nearest brick; of those, every brick whose colour another of them has too is
+    // removed.
     struct Removal {
         int32_t count = 0;  // bricks removed: 0, 2, 3 or 4
         std::array<int32_t, 4> cells{};

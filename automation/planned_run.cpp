@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "board_sweep.h"
 #include "board_view.h"
 #include "click_confirmation.h"
 #include "click_planner.h"
@@ -47,11 +46,8 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen) {
             }
             expected.Remove(removal);
 
-            const ScreenPoint at = SamplePoint(origin, click.column, click.row, scale);
-            run.eliminatedCount += removal.count;
-            screen.ClickAt(at.x, at.y);
-            screen.PauseMs(run.intervalMs);
-            AwaitRemovals(screen, BoardRegion(origin, scale), std::span(bricks.data(), removal.count));
+            ClickAndConfirm(run, screen, SamplePoint(origin, click.column, click.row, scale), removal.count,
+                            BoardRegion(origin, scale), std::span(bricks.data(), removal.count));
             screen.PumpPendingMessages();
             if (run.stopped != 0) return;
 

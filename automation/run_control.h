@@ -8,6 +8,8 @@
 
 // The identifier of the first registered hotkey, Ctrl+Z: the only one that starts a run.
 inline constexpr int32_t HOTKEY_FIRST_ID = 33001;
+// The second registration's, Ctrl+X; any identifier but the first stops.
+inline constexpr int32_t STOP_HOTKEY_ID = HOTKEY_FIRST_ID + 1;
 
 // Page pixels from the board origin's x to the main window's left edge during a run.
 inline constexpr int32_t WINDOW_SHIFT = 625;

@@ -4,6 +4,10 @@
 
 #include "screen_types.h"
 
+// When the counter is at or above this at the top of a column (or before a planned click), the run
+// stops. A game deals 200 bricks, so a run whose clicks all removed what it counted never reaches it.
+inline constexpr int32_t ELIMINATION_BUDGET = 214;
+
 // The run record shared by the run control, the origin location, the scale choice and the sweep.
 // Read and written on the window thread only; any field may change across PumpPendingMessages,
 // because a nested hotkey press runs there.

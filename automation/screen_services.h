@@ -5,6 +5,11 @@
 
 #include "screen_types.h"
 
+// A coordinate no display covers, for a pointer whose place the system cannot tell (on a desktop the
+// program may not read, or on another X screen): a start finds no board there and ends without
+// clicking.
+inline constexpr int32_t POINTER_UNKNOWN = INT32_MIN;
+
 // The one way the automation touches the desktop. Each shell realises it with its platform's
 // calls; the tests use a recording double over a virtual screen.
 //
@@ -23,7 +28,8 @@ public:
     // Look it is that look's pixel, elsewhere the live screen's.
     virtual Colour ReadPixel(int32_t x, int32_t y) = 0;
 
-    // Each reads the pointer once; a caller wanting both reads x first.
+    // Each reads the pointer once; a caller wanting both reads x first. Where the system cannot
+    // tell where the pointer is, each gives POINTER_UNKNOWN.
     virtual int32_t ReadCursorX() = 0;
     virtual int32_t ReadCursorY() = 0;
 

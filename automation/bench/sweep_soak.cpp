@@ -63,7 +63,7 @@ public:
     void PumpPendingMessages() override {
         ++pumpsInARow_;
         if (readsPerPass > 0 && sweepReads == PASSES * readsPerPass && run_.stopped == 0) {
-            HandleHotkey(run_, slots_, *this, HOTKEY_FIRST_ID + 1);
+            HandleHotkey(run_, slots_, *this, STOP_HOTKEY_ID);
         }
     }
     void SetMainWindowLeft(int32_t) override { afterMove_ = true; }

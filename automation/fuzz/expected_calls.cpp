@@ -37,6 +37,8 @@ int32_t Sentinel(int32_t probe) {
 }
 
 // The decision table by the shape of the four slots: how many of them hold each distinct value.
+// Written apart from the tool's click rule (click_rule.h) on purpose, and in another way than its
+// pair count, so that the rules check the tool rather than repeat it.
 int32_t BricksRemoved(std::array<int32_t, 4> slots) {
     std::sort(slots.begin(), slots.end());
     std::array<int, 4> groups{};

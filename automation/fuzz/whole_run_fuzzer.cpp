@@ -4,10 +4,12 @@
 // and budgets of calls catch a run that would not end.
 //
 // The frame rule: no read returns a pixel captured before the current pass began (before the run
-// began, outside a pass), or before the last click's pause ended. The screen serves reads as a
-// screen read in frames does: a look keeps the screen as it was, and reads inside its region are
-// served from that until the next look, click or run's beginning; every other read is live,
-// captured as it is made.
+// began, outside a pass), or before the last click's pause ended. The screen serves reads as the
+// shells do, by the program's own rule of a look (FramedScreen): a look keeps the screen as it was,
+// and reads inside its region are served from that until the next look, click or run's beginning;
+// every other read is live, captured as it is made. The check is the fuzzer's own and apart from
+// that rule on purpose: it judges each read by when the pixel it returned was captured, whatever
+// served it, so that a fault in the rule shows as well as one in the automation's looks.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
 // constructor); the first pointer position and a byte for the interval text and the planned mode;
@@ -30,6 +32,7 @@
 
 #include "board_model.h"
 #include "expected_calls.h"
+#include "framed_screen.h"
 #include "fuzz_input.h"
 #include "probe_slots.h"
 #include "run_control.h"
@@ -123,7 +126,7 @@ Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
 // in frames, a clock that pauses and waits advance, a pointer that clicks move, the window's boxes,
 // and pumps that deliver the input's hotkeys and someone else's repaints. Every call is handed to
 // the innermost hotkey call's ExpectedCalls.
-class FuzzScreen final : public ScreenServices, public ScreenReference {
+class FuzzScreen final : public FramedScreen, public ScreenReference {
 public:
     FuzzScreen(VirtualScreen& screen, std::vector<Hotkey> hotkeys)
         : screen_(screen), hotkeys_(std::move(hotkeys)) {
@@ -151,10 +154,10 @@ public:
         const int64_t readsAllowed =
             Innermost().InPlannedRun() ? PLANNED_READS_BETWEEN_PUMPS + 2 : SWEEP_READS_BETWEEN_PUMPS;
         if (++readsInStretch_ > readsAllowed) Abort("too many reads between two pumps");
-        return Serve(Call::Read, x, y);
+        return ServeChecked(Call::Read, x, y);
     }
 
-    Colour CheckPixel(int32_t x, int32_t y) override { return Serve(Call::Check, x, y); }
+    Colour CheckPixel(int32_t x, int32_t y) override { return ServeChecked(Call::Check, x, y); }
 
     int32_t ReadCursorX() override {
         Observe({.call = Call::CursorX, .value = pointer_.x});
@@ -166,13 +169,6 @@ public:
         return pointer_.y;
     }
 
-    void ClickAt(int32_t x, int32_t y) override {
-        Observe({.call = Call::Click, .at = {x, y}});
-        pointer_ = {x, y};
-        frame_.reset();
-        screen_.Click(pointer_, nowMs_);
-        awaitingPause_ = true;
-    }
 
     void PauseMs(int32_t ms) override {
         Observe({.call = Call::Pause, .value = ms});
@@ -216,11 +212,6 @@ public:
         CheckPlacementOnPage();
     }
 
-    void BeginRun() override {
-        Observe({.call = Call::BeginRun});
-        frame_.reset();  // what earlier runs looked at may have changed since
-    }
-
     bool ReadPlannedMode() override {
         Observe({.call = Call::PlannedMode, .value = planned_ ? 1 : 0});
         return planned_;
@@ -234,14 +225,6 @@ public:
     ScreenRect MainWindowRect() override {
         Observe({.call = Call::WindowRect, .region = screen_.WindowRect()});
         return screen_.WindowRect();
-    }
-
-    void Look(ScreenRect region) override {
-        // Taken before the rules see the call, which judge a scale by what the look shows.
-        screen_.CatchUp(nowMs_);
-        frame_ = Frame{region, screen_.Live(), number_ + 1};
-        latestLook_ = frame_;
-        Observe({.call = Call::Look, .region = region});
     }
 
     void WaitMs(int32_t ms) override {
@@ -262,6 +245,35 @@ public:
     }
 
     ScreenRect WindowRect() const override { return screen_.WindowRect(); }
+
+protected:
+    // FramedScreen
+    bool CaptureFrame(ScreenRect region) override {
+        // Taken before the rules see the call, which judge a scale by what the look shows.
+        screen_.CatchUp(nowMs_);
+        latestLook_ = Frame{region, screen_.Live(), number_ + 1};
+        Observe({.call = Call::Look, .region = region});
+        return true;
+    }
+
+    Colour FramePixel(int32_t x, int32_t y) override {
+        servedCapturedAt_ = latestLook_->takenAt;
+        return screen_.At(latestLook_->state, x, y);
+    }
+
+    Colour LivePixel(int32_t x, int32_t y) override {
+        servedCapturedAt_ = number_ + 1;  // captured by the read itself
+        return screen_.At(screen_.Live(), x, y);
+    }
+
+    void Click(int32_t x, int32_t y) override {
+        Observe({.call = Call::Click, .at = {x, y}});
+        pointer_ = {x, y};
+        screen_.Click(pointer_, nowMs_);
+        awaitingPause_ = true;
+    }
+
+    void RunBegun() override { Observe({.call = Call::BeginRun}); }
 
 private:
     struct Frame {
@@ -296,13 +308,11 @@ private:
         seen_ = run_;
     }
 
-    Colour Serve(Call kind, int32_t x, int32_t y) {
+    Colour ServeChecked(Call kind, int32_t x, int32_t y) {
         screen_.CatchUp(nowMs_);
-        const bool fromFrame = frame_ && frame_->region.Contains({x, y});
-        const Colour colour = screen_.At(fromFrame ? frame_->state : screen_.Live(), x, y);
-        const int64_t capturedAt = fromFrame ? frame_->takenAt : number_ + 1;
+        const Colour colour = Served(x, y);
         Observe({.call = kind, .at = {x, y}, .value = colour});
-        CheckFrameRule({x, y}, capturedAt);
+        CheckFrameRule({x, y}, servedCapturedAt_);
         return colour;
     }
 
@@ -403,8 +413,8 @@ private:
 
     int64_t number_ = 0;  // calls so far
     int64_t nowMs_ = 0;
-    std::optional<Frame> frame_;       // serves reads inside its region
-    std::optional<Frame> latestLook_;  // kept after a click too, for the rules
+    std::optional<Frame> latestLook_;  // serves reads while the frame rule holds it; kept for the rules
+    int64_t servedCapturedAt_ = 0;     // when the pixel that the latest read returned was captured
     bool awaitingPause_ = false;
     int64_t pauseEndedAt_ = 0;  // the number of the last click's pause
 

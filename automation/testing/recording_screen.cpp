@@ -51,7 +51,7 @@ void RecordingScreen::ReleaseScreen() {
     --acquired;
 }
 
-Colour RecordingScreen::LivePixel(int32_t x, int32_t y) const {
+Colour RecordingScreen::ScreenPixel(int32_t x, int32_t y) const {
     if (!pixels_.Contains({x, y})) return COLOUR_INVALID;
     if (windowDrawn && window.Contains({x, y})) return WINDOW_FACE;
     if (windowDrawn && nowMs_ < formerWindowUntilMs_ && formerWindow_.Contains({x, y})) return WINDOW_FACE;
@@ -62,22 +62,24 @@ void RecordingScreen::CatchUp() {
     for (const auto& action : readingActions_) action(nowMs_);
 }
 
-Colour RecordingScreen::SeenPixel(int32_t x, int32_t y) {
-    if (frameRegion_ && frameRegion_->Contains({x, y})) {
-        return frame_[static_cast<size_t>(y - frameRegion_->top) * frameRegion_->width + (x - frameRegion_->left)];
-    }
+Colour RecordingScreen::LivePixel(int32_t x, int32_t y) {
     CatchUp();
-    return LivePixel(x, y);
+    return ScreenPixel(x, y);
+}
+
+Colour RecordingScreen::FramePixel(int32_t x, int32_t y) {
+    if (!frameKept_.Contains({x, y})) return COLOUR_INVALID;
+    return frame_[static_cast<size_t>(y - frameKept_.top) * frameKept_.width + (x - frameKept_.left)];
 }
 
 Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Read, x, y});
-    return SeenPixel(x, y);
+    return Served(x, y);
 }
 
 Colour RecordingScreen::CheckPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Check, x, y});
-    return removalsUnseen && clicked_ ? COLOUR_INVALID : SeenPixel(x, y);
+    return removalsUnseen && clicked_ ? COLOUR_INVALID : Served(x, y);
 }
 
 int32_t RecordingScreen::ReadCursorX() {
@@ -90,11 +92,10 @@ int32_t RecordingScreen::ReadCursorY() {
     return pointer.y;
 }
 
-void RecordingScreen::ClickAt(int32_t x, int32_t y) {
+void RecordingScreen::Click(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
     clicked_ = true;
-    frameRegion_.reset();
     for (const auto& action : clickActions_) action(pointer);
 }
 
@@ -135,9 +136,8 @@ void RecordingScreen::SetMainWindowLeft(int32_t x) {
     window.left = x;
 }
 
-void RecordingScreen::BeginRun() {
+void RecordingScreen::RunBegun() {
     ++runsBegun;
-    frameRegion_.reset();
 }
 
 bool RecordingScreen::ReadPlannedMode() {
@@ -152,24 +152,20 @@ ScreenRect RecordingScreen::MainWindowRect() {
     return window;
 }
 
-void RecordingScreen::Look(ScreenRect region) {
+bool RecordingScreen::CaptureFrame(ScreenRect region) {
     events_.push_back({ScreenEvent::Kind::Look, region.left, region.top, region.width, region.height});
-    if (readsLive) return;
+    if (readsLive) return false;
     CatchUp();
     // Only the part the screen covers is kept; the rest reads off-screen anyway.
     const ScreenRect kept = Overlap(region, {0, 0, pixels_.width, pixels_.height});
-    if (kept.width == 0 || kept.height == 0) {
-        frameRegion_.reset();
-        return;
-    }
-    frameRegion_ = kept;
+    frameKept_ = kept;
     frame_.resize(static_cast<size_t>(kept.width) * kept.height);
     for (int32_t y = 0; y < kept.height; ++y) {
         const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(kept.top + y) * pixels_.width + kept.left;
         const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * kept.width;
         std::transform(row, row + kept.width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
     }
-    if (!windowDrawn) return;
+    if (!windowDrawn) return true;
     // The window's face, and where it lay until the screen beneath has repainted.
     for (const ScreenRect& face : {window, nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}}) {
         const ScreenRect painted = Overlap(face, kept);
@@ -178,4 +174,5 @@ void RecordingScreen::Look(ScreenRect region) {
             std::fill_n(row + (painted.left - kept.left), painted.width, WINDOW_FACE);
         }
     }
+    return true;
 }

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "framed_screen.h"
 #include "page_drawing.h"
-#include "screen_services.h"
 
 // What the automation did through ScreenServices, one entry per call that acts or reads.
 struct ScreenEvent {
@@ -42,10 +41,11 @@ struct ScreenEvent {
 // records every call in the order it happens, and it lets a test act inside a given pump, as the
 // window system runs a hotkey handler there.
 //
-// Looks work as on a real screen read in frames: a look copies its region, and until the next look,
-// click or run's beginning the reads inside it see that copy, not the live pixels. Time is virtual: it moves only
-// with pauses and waits, so a board that shows clicks late (LiveBoard's lag) is deterministic.
-class RecordingScreen : public ScreenServices {
+// Looks work as on a real screen read in frames (FramedScreen): a look copies its region, and until
+// the next look, click or run's beginning the reads inside it see that copy, not the live pixels.
+// Time is virtual: it moves only with pauses and waits, so a board that shows clicks late
+// (LiveBoard's lag) is deterministic.
+class RecordingScreen : public FramedScreen {
 public:
     RecordingScreen(int32_t width, int32_t height, game::Rgb fill);
 
@@ -94,16 +94,13 @@ public:
     Colour ReadPixel(int32_t x, int32_t y) override;
     int32_t ReadCursorX() override;
     int32_t ReadCursorY() override;
-    void ClickAt(int32_t x, int32_t y) override;
     void PauseMs(int32_t ms) override;
     void PumpPendingMessages() override;
     std::u16string ReadIntervalText() override;
     void SetMainWindowLeft(int32_t x) override;
-    void BeginRun() override;
     bool ReadPlannedMode() override;
     double DisplayScaleAt(ScreenPoint point) override;
     ScreenRect MainWindowRect() override;
-    void Look(ScreenRect region) override;
     Colour CheckPixel(int32_t x, int32_t y) override;
     void WaitMs(int32_t ms) override;
     int64_t NowMs() override;
@@ -111,9 +108,16 @@ public:
     // The colour of the main window's face, which no board shows.
     static constexpr Colour WINDOW_FACE = 0xF0F0F0;
 
+protected:
+    // FramedScreen
+    bool CaptureFrame(ScreenRect region) override;
+    Colour FramePixel(int32_t x, int32_t y) override;
+    Colour LivePixel(int32_t x, int32_t y) override;
+    void Click(int32_t x, int32_t y) override;
+    void RunBegun() override;
+
 private:
-    Colour LivePixel(int32_t x, int32_t y) const;
-    Colour SeenPixel(int32_t x, int32_t y);
+    Colour ScreenPixel(int32_t x, int32_t y) const;
     void CatchUp();
 
     game::Canvas pixels_;
@@ -125,9 +129,9 @@ private:
     std::function<void()> everyPump_;
     std::vector<std::function<void(ScreenPoint)>> clickActions_;
     std::vector<std::function<void(int64_t)>> readingActions_;
-    // The latest look: its region and its pixels, row by row.
     ScreenRect formerWindow_;
     int64_t formerWindowUntilMs_ = 0;
-    std::optional<ScreenRect> frameRegion_;
+    // The latest look's pixels, row by row, of the part of its region that the screen covers.
+    ScreenRect frameKept_;
     std::vector<Colour> frame_;
 };

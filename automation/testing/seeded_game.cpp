@@ -4,16 +4,7 @@
 
 #include "board_model.h"
 #include "run_control.h"
-
-namespace {
-
-constexpr int32_t STOP_IDENTIFIER = HOTKEY_FIRST_ID + 1;
-
-// The main window as it is at 96 DPI.
-constexpr int32_t WINDOW_WIDTH = 371;
-constexpr int32_t WINDOW_HEIGHT = 242;
-
-}  // namespace
+#include "window_design.h"
 
 SeededGame::SeededGame(uint32_t seed, std::u16string intervalText, const GameSetup& setup)
     : SeededGame(game::Board::Deal(seed), std::move(intervalText), setup) {}
@@ -30,7 +21,7 @@ SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, co
     screen.removalsUnseen = setup.removalsUnseen;
     // Where a run at 100 % would have left it: beside a board of 25-pixel cells, which is over the
     // board's right part once the page is drawn larger.
-    screen.window = {ORIGIN.x + 625, ORIGIN.y, WINDOW_WIDTH, WINDOW_HEIGHT};
+    screen.window = {ORIGIN.x + WINDOW_SHIFT, ORIGIN.y, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT};
     screen.windowDrawn = setup.windowOverBoard;
     screen.exposeLagMs = setup.exposeLagMs;
     run.stopped = 1;
@@ -48,7 +39,7 @@ void SeededGame::Play() {
         }
         if (run.stopped == 0 && pumps - pumpAtLastClick > 2 * MOST_PUMPS_PER_PASS) {
             counterAtStop = run.eliminatedCount;
-            HandleHotkey(run, slots, screen, STOP_IDENTIFIER);
+            HandleHotkey(run, slots, screen, STOP_HOTKEY_ID);
         }
     });
     HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);

@@ -15,7 +15,7 @@
 // passes over it with one read and one pump.
 inline constexpr ScreenPoint TEST_ORIGIN = {100, 50};
 inline constexpr game::Rgb NOT_A_CELL = 0xFFFFFF;
-inline constexpr int32_t STOP_ID = HOTKEY_FIRST_ID + 1;
+inline constexpr int32_t STOP_ID = STOP_HOTKEY_ID;
 
 // Palette entries 1, 2, 7 and 8, and a colour one unit off entry 1.
 inline constexpr Colour BRICK_A = 6711039;

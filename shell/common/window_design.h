@@ -11,6 +11,11 @@
 
 inline constexpr char16_t MAIN_WINDOW_TITLE[] = u"Tilvorn";
 
+// The main window's outer size at 96 DPI, its frame and caption included; at any other DPI it is
+// scaled by dpi / 96, like every place and size of the window.
+inline constexpr int MAIN_WINDOW_WIDTH = 371;
+inline constexpr int MAIN_WINDOW_HEIGHT = 242;
+
 // The planned mode's menu item: the system menu's last on Windows, the context menu's on Linux.
 inline constexpr char16_t PLANNED_MODE_TEXT[] = u"全清模式（规划点击顺序）";
 

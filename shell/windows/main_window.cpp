@@ -20,10 +20,6 @@
 namespace {
 
 constexpr wchar_t MAIN_WINDOW_CLASS[] = L"TilvornMainWindow";
-// The outer size at 96 DPI; at any other DPI, like every place and size of the window, it is
-// scaled by dpi / 96.
-constexpr int MAIN_WINDOW_WIDTH = 371;
-constexpr int MAIN_WINDOW_HEIGHT = 242;
 constexpr DWORD MAIN_WINDOW_STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // The one main window of the process and what it keeps while it exists.

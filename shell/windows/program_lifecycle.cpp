@@ -3,6 +3,7 @@
 #include "exit_routine.h"
 #include "fatal_error.h"
 #include "floating_point_reset.h"
+#include "hotkey_design.h"
 #include "hotkey_registry.h"
 #include "main_window.h"
 #include "message_delivery.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr UINT KEY_Z = 90;
-constexpr UINT KEY_X = 88;
-
 // What the program holds from start-up to its end.
 struct ProgramRecord {
     ProbeSlots* probeSlots = nullptr;
@@ -31,8 +29,10 @@ ProgramRecord program;
 
 // Runs inside window creation, while the window is still hidden and before the message loop starts.
 void OnWindowCreated() {
-    program.startIdentifier = AddHotkey(MainWindowHandle(), FeedbackReceiverHandle(), MOD_CONTROL, KEY_Z);
-    program.stopIdentifier = AddHotkey(MainWindowHandle(), FeedbackReceiverHandle(), MOD_CONTROL, KEY_X);
+    // A letter's virtual-key code is the letter itself.
+    const auto [start, stop] = HOTKEY_DESIGN;
+    program.startIdentifier = AddHotkey(MainWindowHandle(), FeedbackReceiverHandle(), MOD_CONTROL, start.letter);
+    program.stopIdentifier = AddHotkey(MainWindowHandle(), FeedbackReceiverHandle(), MOD_CONTROL, stop.letter);
     WindowsScreenServices().AcquireScreen();
     // Without the item the program still plays, by the sweep.
     AddPlannedModeItem(MainWindowHandle(), program.plannedAtStart);

@@ -37,20 +37,22 @@ bool ScreenFrame::Reserve(ScreenRect region) {
 }
 
 bool ScreenFrame::Capture(HDC source, ScreenRect region, ScreenRect screen) {
-    region_.reset();
     copied_ = Overlap(region, screen);
     if (copied_.width > 0 && copied_.height > 0) {
-        if (!Reserve(copied_)) return false;
+        if (!Reserve(copied_)) {
+            copied_ = {};
+            return false;
+        }
         // SRCCOPY alone, the copy whose reads equal GetPixel's; adding CAPTUREBLT (layered
         // windows) made a capture about twenty times slower under Wine.
         if (!ScreenBitBlt(memory_, 0, 0, copied_.width, copied_.height, source, copied_.left, copied_.top,
                           SRCCOPY)) {
+            copied_ = {};
             return false;
         }
         // GDI may batch the copy; the bits are read directly, so it must have landed.
         ScreenGdiFlush();
     }
-    region_ = region;
     return true;
 }
 
@@ -63,7 +65,7 @@ Colour ScreenFrame::At(int32_t x, int32_t y) const {
 }
 
 void ScreenFrame::Free() {
-    region_.reset();
+    copied_ = {};
     if (memory_ && replaced_) ScreenSelectObject(memory_, replaced_);
     if (bitmap_) ScreenDeleteObject(bitmap_);
     if (memory_) ScreenDeleteDC(memory_);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "display_dpi.h"
+#include "framed_screen.h"
 #include "main_window.h"
 #include "message_delivery.h"
 #include "planned_mode_item.h"
@@ -45,7 +46,10 @@ private:
     LARGE_INTEGER began_;
 };
 
-class Win32ScreenServices final : public ScreenServices {
+// Reads in frames by the shared frame rule (FramedScreen): inside the latest look's region from its
+// capture, elsewhere one GetPixel of the live screen. The checks (CheckPixel) read the same way, and
+// the waits (WaitMs) are pauses.
+class Win32ScreenServices final : public FramedScreen {
 public:
     // What was captured or measured under the mode before does not hold for the new one.
     void SetReadMode(ReadMode mode) {
@@ -59,29 +63,14 @@ public:
     void AcquireScreen() override { screenContext_ = ScreenGetDC(nullptr); }
 
     void ReleaseScreen() override {
+        DropFrame();
         frame_.Free();
         ScreenReleaseDC(nullptr, screenContext_);
         screenContext_ = nullptr;
     }
 
-    // Inside the latest look's region from its frame, elsewhere one GetPixel of the live screen. The
-    // checks (CheckPixel) read the same way, and the waits (WaitMs) are pauses.
-    Colour ReadPixel(int32_t x, int32_t y) override {
-        if (frame_.Holds(x, y)) return frame_.At(x, y);
-        return LivePixel(x, y);
-    }
-
     int32_t ReadCursorX() override { return ReadPointer().x; }
     int32_t ReadCursorY() override { return ReadPointer().y; }
-
-    // The button events carry no motion (neither MOUSEEVENTF_MOVE nor MOUSEEVENTF_ABSOLUTE), so both act
-    // where SetCursorPos put the pointer, and the pointer stays there.
-    void ClickAt(int32_t x, int32_t y) override {
-        frame_.Drop();
-        SetCursorPos(x, y);
-        mouse_event(MOUSEEVENTF_LEFTDOWN, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
-        mouse_event(MOUSEEVENTF_LEFTUP, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
-    }
 
     // Sleep would take a negative count as a huge unsigned one; no message is handled meanwhile.
     void PauseMs(int32_t ms) override { Sleep(ms < 0 ? 0 : static_cast<DWORD>(ms)); }
@@ -118,12 +107,6 @@ public:
         MoveWindow(window, left, outer.top, outer.right - outer.left, outer.bottom - outer.top, TRUE);
     }
 
-    // What an earlier run looked at may have changed since, and what it measured may not hold any more.
-    void BeginRun() override {
-        frame_.Drop();
-        choice_ = Choice::Undecided;
-    }
-
     bool ReadPlannedMode() override { return IsPlannedModeChecked(MainWindowHandle()); }
 
     double DisplayScaleAt(ScreenPoint point) override {
@@ -136,25 +119,36 @@ public:
         return FromRect(outer);
     }
 
-    void Look(ScreenRect region) override {
-        frame_.Drop();
-        if (mode_ == ReadMode::Pixel || (mode_ == ReadMode::Auto && choice_ == Choice::Pixels)) return;
-        if (mode_ == ReadMode::Auto && choice_ == Choice::Undecided) {
-            Choose(region);
-            return;
-        }
-        Capture(region);
-    }
-
     int64_t NowMs() override { return static_cast<int64_t>(GetTickCount64()); }
 
-private:
-    enum class Choice { Undecided, Frames, Pixels };
+protected:
+    // In pixel mode a look changes nothing; in the automatic mode the run's first look decides.
+    bool CaptureFrame(ScreenRect region) override {
+        if (mode_ == ReadMode::Pixel || (mode_ == ReadMode::Auto && choice_ == Choice::Pixels)) return false;
+        if (mode_ == ReadMode::Auto && choice_ == Choice::Undecided) return Choose(region);
+        return Capture(region);
+    }
 
-    Colour LivePixel(int32_t x, int32_t y) {
+    Colour FramePixel(int32_t x, int32_t y) override { return frame_.At(x, y); }
+
+    Colour LivePixel(int32_t x, int32_t y) override {
         ++record_.pixelReads;
         return static_cast<Colour>(ScreenGetPixel(screenContext_, x, y));
     }
+
+    // The button events carry no motion (neither MOUSEEVENTF_MOVE nor MOUSEEVENTF_ABSOLUTE), so both act
+    // where SetCursorPos put the pointer, and the pointer stays there.
+    void Click(int32_t x, int32_t y) override {
+        SetCursorPos(x, y);
+        mouse_event(MOUSEEVENTF_LEFTDOWN, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
+        mouse_event(MOUSEEVENTF_LEFTUP, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
+    }
+
+    // What an earlier run measured may not hold any more.
+    void RunBegun() override { choice_ = Choice::Undecided; }
+
+private:
+    enum class Choice { Undecided, Frames, Pixels };
 
     bool Capture(ScreenRect region) {
         ++record_.captures;
@@ -164,8 +158,8 @@ private:
     // The capture that this look makes anyway, timed, against GetPixel calls at points of the
     // captured part spread along its diagonal, each timed too: frames for the run when the capture costs
     // less than the reads it stands in for. A capture that fails, or of a region off the screen,
-    // leaves the run to GetPixel.
-    void Choose(ScreenRect region) {
+    // leaves the run to GetPixel. True when the look's frame is kept.
+    bool Choose(ScreenRect region) {
         frame_.Reserve(region);
         const PerformanceClock captureClock;
         const bool captured = Capture(region);
@@ -187,11 +181,11 @@ private:
             frames = capture < READS_REPLACED_BY_A_CAPTURE * read;
         }
         choice_ = frames ? Choice::Frames : Choice::Pixels;
-        if (!frames) frame_.Drop();
         ++record_.choices;
         record_.choseFrames = frames;
         record_.captureMicroseconds = capture;
         record_.readMicroseconds = read;
+        return frames;
     }
 
     // One GetCursorPos per call, so x and y read by two calls are taken at two moments.

@@ -35,8 +35,3 @@ inline constexpr int32_t TIMED_READS = 8;
 
 // The furthest that SetMainWindowLeft moves the main window's left edge either way.
 inline constexpr int32_t MAIN_WINDOW_LEFT_LIMIT = 32627;
-
-// What ReadCursorX and ReadCursorY give when the system cannot tell where the pointer is (GetCursorPos
-// fails, as on a desktop that the program may not read): a coordinate no display covers, so a start
-// finds no board there and ends without clicking.
-inline constexpr int32_t POINTER_UNKNOWN = INT32_MIN;

@@ -22,8 +22,8 @@
 
 namespace {
 
-// The Windows window's client area at 96 DPI, inside its 371 x 242 outer size with the caption
-// and the fixed frame.
+// The Windows window's client area at 96 DPI, inside its outer size (MAIN_WINDOW_WIDTH x
+// MAIN_WINDOW_HEIGHT) with the caption and the fixed frame.
 constexpr int CLIENT_WIDTH = 365;
 constexpr int CLIENT_HEIGHT = 216;
 

@@ -37,20 +37,13 @@ struct ProgramRecord {
 
 ProgramRecord program;
 
-const char* KeyNameOf(int32_t identifier) {
-    for (const HotkeyDefinition& hotkey : HOTKEYS) {
-        if (hotkey.identifier == identifier) return hotkey.keyName;
-    }
-    return "?";
-}
-
 // Shown and written on standard error; the program goes on.
 void ReportHeldHotkeys() {
     if (program.heldHotkeys.empty()) return;
     QString text;
     for (const int32_t identifier : program.heldHotkeys) {
         const bool start = identifier == HOTKEY_FIRST_ID;
-        const char* keyName = KeyNameOf(identifier);
+        const char* keyName = HotkeyNameOf(identifier);
         const QString line =
             QString::fromLatin1(keyName) + QString::fromUtf16(start ? u" 已被其他程序占用，无法用它开始。"
                                                                     : u" 已被其他程序占用，无法用它停止。");
@@ -91,7 +84,7 @@ void PrintRunCost(const X11ScreenServices::Counts& before, const X11ScreenServic
 void OnHotkey(int32_t identifier) {
     const bool start = program.hotkeyDepth == 0 && identifier == HOTKEY_FIRST_ID;
     if (program.options.stats) {
-        std::fprintf(stderr, "Tilvorn: %s pressed%s\n", KeyNameOf(identifier),
+        std::fprintf(stderr, "Tilvorn: %s pressed%s\n", HotkeyNameOf(identifier),
                      program.hotkeyDepth > 0 ? " during a run" : "");
     }
     const X11ScreenServices::Counts before = program.services->Counted();

@@ -5,15 +5,21 @@
 
 #include <algorithm>
 
+#include "hotkey_design.h"
 #include "run_control.h"
 #include "x11_error_trap.h"
 
-const std::vector<HotkeyDefinition> HOTKEYS = {
-    {HOTKEY_FIRST_ID, "Ctrl+Z", XK_z},
-    {HOTKEY_FIRST_ID + 1, "Ctrl+X", XK_x},
-};
-
 namespace {
+
+// The identifiers count up from the first as the hotkeys are registered.
+int32_t IdentifierAt(size_t index) {
+    return HOTKEY_FIRST_ID + static_cast<int32_t>(index);
+}
+
+// A Latin letter's keysym is the lower-case letter's code.
+KeySym KeysymOf(const HotkeyDesign& hotkey) {
+    return static_cast<KeySym>(hotkey.letter - 'A' + 'a');
+}
 
 // The modifier bit that a key with `keysym` sets in the keymap, 0 when none does.
 unsigned int ModifierMaskOf(Display* display, KeySym keysym) {
@@ -51,6 +57,13 @@ std::vector<unsigned int> Combinations(const std::vector<unsigned int>& masks) {
 
 }  // namespace
 
+const char* HotkeyNameOf(int32_t identifier) {
+    for (size_t index = 0; index < HOTKEY_DESIGN.size(); ++index) {
+        if (IdentifierAt(index) == identifier) return HOTKEY_DESIGN[index].name;
+    }
+    return "?";
+}
+
 std::vector<int32_t> X11Hotkeys::Grab(Display* display) {
     Release();
     display_ = display;
@@ -63,10 +76,11 @@ std::vector<int32_t> X11Hotkeys::Grab(Display* display) {
 
     std::vector<int32_t> held;
     X11ErrorTrap trap(display_);
-    for (const HotkeyDefinition& hotkey : HOTKEYS) {
-        const int keycode = XKeysymToKeycode(display_, hotkey.keysym);
+    for (size_t index = 0; index < HOTKEY_DESIGN.size(); ++index) {
+        const int32_t identifier = IdentifierAt(index);
+        const int keycode = XKeysymToKeycode(display_, KeysymOf(HOTKEY_DESIGN[index]));
         if (keycode == 0) {
-            held.push_back(hotkey.identifier);  // no key on this keyboard makes it
+            held.push_back(identifier);  // no key on this keyboard makes it
             continue;
         }
         for (unsigned int locksOn : lockCombinations_) {
@@ -75,9 +89,9 @@ std::vector<int32_t> X11Hotkeys::Grab(Display* display) {
         if (trap.Sync() != 0) {
             Ungrab(keycode);
             trap.Sync();
-            held.push_back(hotkey.identifier);
+            held.push_back(identifier);
         } else {
-            grabbed_.push_back({hotkey.identifier, keycode});
+            grabbed_.push_back({identifier, keycode});
         }
     }
     return held;

@@ -13,13 +13,8 @@
 // of Caps Lock, Num Lock and Scroll Lock: a lit lock does not silently disable it. Which modifier
 // bits Num Lock and Scroll Lock set depends on the keymap and is read from it.
 
-struct HotkeyDefinition {
-    int32_t identifier;
-    const char* keyName;  // as the user presses it, "Ctrl+Z"
-    unsigned int keysym;
-};
-
-extern const std::vector<HotkeyDefinition> HOTKEYS;
+// The name of the hotkey that `identifier` stands for, as the user presses it ("Ctrl+Z"), or "?".
+const char* HotkeyNameOf(int32_t identifier);
 
 class X11Hotkeys {
 public:

@@ -38,12 +38,12 @@ void X11ScreenServices::AcquireScreen() {
 }
 
 void X11ScreenServices::ReleaseScreen() {
+    DropFrame();
     reader_.Close();
 }
 
 // The pointer moves, then the button goes down and up where it is; it stays there.
-void X11ScreenServices::ClickAt(int32_t x, int32_t y) {
-    reader_.DropFrame();
+void X11ScreenServices::Click(int32_t x, int32_t y) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
     XTestFakeButtonEvent(display_, 1, True, CurrentTime);
     XTestFakeButtonEvent(display_, 1, False, CurrentTime);

@@ -4,14 +4,15 @@
 
 #include <cstdint>
 
-#include "screen_services.h"
+#include "framed_screen.h"
 #include "x11_hotkeys.h"
 #include "x11_screen_reader.h"
 
-// The program's ScreenServices on X11: the root window's pixels, the pointer and XTest's clicks on
-// the program's own X connection, whose hotkey events it also handles; Qt's event queue; and the
-// main window's interval box, planned mode and place. Every call on the window thread.
-class X11ScreenServices final : public ScreenServices {
+// The program's ScreenServices on X11: the root window's pixels, read in frames by the shared frame
+// rule (FramedScreen), the pointer and XTest's clicks on the program's own X connection, whose
+// hotkey events it also handles; Qt's event queue; and the main window's interval box, planned mode
+// and place. Every call on the window thread.
+class X11ScreenServices final : public FramedScreen {
 public:
     // Hotkey presses from the connection go to `hotkeyHandler`, nested in the call that handles
     // them: HandleHotkeyEvents, or a run's PumpPendingMessages.
@@ -34,21 +35,22 @@ public:
 
     void AcquireScreen() override;
     void ReleaseScreen() override;
-    Colour ReadPixel(int32_t x, int32_t y) override { return reader_.Read(x, y); }
     int32_t ReadCursorX() override { return ReadPointer().x; }
     int32_t ReadCursorY() override { return ReadPointer().y; }
-    void ClickAt(int32_t x, int32_t y) override;
     void PauseMs(int32_t ms) override;
     void PumpPendingMessages() override;
     std::u16string ReadIntervalText() override;
     void SetMainWindowLeft(int32_t x) override;
-    // The screen may have changed since an earlier run's last look.
-    void BeginRun() override { reader_.DropFrame(); }
     bool ReadPlannedMode() override;
     double DisplayScaleAt(ScreenPoint point) override;
     ScreenRect MainWindowRect() override;
-    void Look(ScreenRect region) override { reader_.Look(region); }
     int64_t NowMs() override;
+
+protected:
+    bool CaptureFrame(ScreenRect region) override { return reader_.Capture(region); }
+    Colour FramePixel(int32_t x, int32_t y) override { return reader_.CapturedPixel(x, y); }
+    Colour LivePixel(int32_t x, int32_t y) override { return reader_.LivePixel(x, y); }
+    void Click(int32_t x, int32_t y) override;
 
 private:
     ScreenPoint ReadPointer();
@@ -62,7 +64,3 @@ private:
 
 // The display scale that the X server states (display_scale.h), read afresh: one round trip.
 double ServerDisplayScale(Display* display);
-
-// What ReadCursorX and ReadCursorY give when the pointer is on another screen of the display: a
-// coordinate no screen covers, so a start finds no board there and ends without clicking.
-inline constexpr int32_t POINTER_UNKNOWN = INT32_MIN;

@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     run.stopped = 1;
     ProbeSlots slots;
     screen.onIdle = [&] {
-        if (run.stopped == 0) HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID + 1);
+        if (run.stopped == 0) HandleHotkey(run, slots, screen, STOP_HOTKEY_ID);
     };
 
     MSG message;

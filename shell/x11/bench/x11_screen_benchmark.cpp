@@ -69,13 +69,12 @@ int main() {
 
     int x = 0;
     Colour sink = 0;
-    reader.DropFrame();
     std::printf("read outside a look (XGetImage 1 x 1): %.1f us\n",
-                MicrosecondsPerCall(9, 500, [&] { sink ^= reader.Read(100 + (x++ % 500), 100); }));
+                MicrosecondsPerCall(9, 500, [&] { sink ^= reader.LivePixel(100 + (x++ % 500), 100); }));
     for (const double scale : {1.0, 1.5}) {
         const ScreenRect region = BoardRegion({40, 100}, scale);
         std::printf("look at the board at scale %.2g (%d x %d): %.1f us\n", scale, region.width,
-                    region.height, MicrosecondsPerCall(9, 50, [&] { reader.Look(region); }));
+                    region.height, MicrosecondsPerCall(9, 50, [&] { reader.Capture(region); }));
         std::printf(
             "  XGetImage of the same region into fresh memory: %.1f us\n", MicrosecondsPerCall(9, 10, [&] {
                 XImage* image =
@@ -83,10 +82,10 @@ int main() {
                               static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
                 if (image) XDestroyImage(image);
             }));
-        reader.Look(region);
+        reader.Capture(region);
         std::printf("  read from the look: %.3f us\n", MicrosecondsPerCall(9, 100000, [&] {
-                        sink ^=
-                            reader.Read(region.left + (x++ % region.width), region.top + region.height / 2);
+                        sink ^= reader.CapturedPixel(region.left + (x++ % region.width),
+                                                     region.top + region.height / 2);
                     }));
         // A look must show what single reads show, over a pattern drawn on the root window: the
         // frame's layout and colours are right.
@@ -95,11 +94,10 @@ int main() {
             return ScreenPoint{region.left + i * 7 % region.width, region.top + i * 13 % region.height};
         };
         std::vector<Colour> seen;
-        reader.Look(region);
-        for (int i = 0; i < 200; ++i) seen.push_back(reader.Read(point(i).x, point(i).y));
-        reader.DropFrame();
+        reader.Capture(region);
+        for (int i = 0; i < 200; ++i) seen.push_back(reader.CapturedPixel(point(i).x, point(i).y));
         int differing = 0;
-        for (int i = 0; i < 200; ++i) differing += reader.Read(point(i).x, point(i).y) != seen[i] ? 1 : 0;
+        for (int i = 0; i < 200; ++i) differing += reader.LivePixel(point(i).x, point(i).y) != seen[i] ? 1 : 0;
         const size_t colours = std::set<Colour>(seen.begin(), seen.end()).size();
         std::printf("  points where the look and single reads differ: %d of 200 (%zu colours)\n", differing,
                     colours);

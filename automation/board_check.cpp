@@ -1,0 +1,49 @@
+#include "board_check.h"
+
+#include <algorithm>
+
+#include "board_model.h"
+
+// The thresholds, from what wrong scales give. A board verifies when at least
+// LEAST_CONSIDERED_POINTS of its sample points can be seen, at least LEAST_CLASSIFIED_SHARE of
+// those show a shade or a brick, at least LEAST_SHADES show a shade, and at most
+// MOST_OFF_CHECKER_SHARE of the shades break the checker. Measured on the game's page drawn at
+// every zoom step from 25 % to 500 % and at 113 % and 135 %, on a fresh deal (145 empty cells) and
+// on a board with six bricks left, against every candidate: at its true scale a board shows every
+// point classified and no shade off the checker. At any other candidate more than 1 % away, a fresh
+// deal shows at most 93 % classified, or else at least 40 % of its shades off the checker; a nearly
+// empty board, at least 17 % off the checker (113 % read at 110 % or 120 %, whose far columns land
+// in the neighbouring cells). The thresholds sit in that gap, leaving room for a few points that a
+// window's shadow or an animation spoils.
+
+BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden) {
+    BoardCheck check;
+    // Shades by the parity of column + row: [parity][0] light, [parity][1] dark.
+    int32_t shades[2][2] = {};
+    for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
+        for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
+            const ScreenPoint point = SamplePoint(origin, column, row, scale);
+            if (hidden.Contains(point)) continue;
+            const Colour colour = screen.CheckPixel(point.x, point.y);
+            if (colour == COLOUR_INVALID) continue;
+            ++check.considered;
+            if (IsEmptyCellColour(colour)) {
+                ++check.classified;
+                ++check.shades;
+                ++shades[(column + row) % 2][colour == BACKGROUND_LIGHT ? 0 : 1];
+            } else if (IsBrickColour(colour)) {
+                ++check.classified;
+            }
+        }
+    }
+    // Which parity holds the light shade is the board's own; the shades that disagree with the
+    // arrangement most of them follow are off the checker.
+    check.offChecker = std::min(shades[0][0] + shades[1][1], shades[0][1] + shades[1][0]);
+    return check;
+}
+
+bool BoardVerifies(const BoardCheck& check) {
+    return check.considered >= LEAST_CONSIDERED_POINTS && check.shades >= LEAST_SHADES &&
+           check.classified >= LEAST_CLASSIFIED_SHARE * check.considered &&
+           check.offChecker <= MOST_OFF_CHECKER_SHARE * check.shades;
+}
