@@ -37,22 +37,20 @@ bool ScreenFrame::Reserve(ScreenRect region) {
 }
 
 bool ScreenFrame::Capture(HDC source, ScreenRect region, ScreenRect screen) {
-    copied_ = Overlap(region, screen);
-    if (copied_.width > 0 && copied_.height > 0) {
-        if (!Reserve(copied_)) {
-            copied_ = {};
-            return false;
-        }
+    // Reserve may free and make the memory anew, which forgets what was copied before.
+    copied_ = {};
+    const ScreenRect part = Overlap(region, screen);
+    if (part.width > 0 && part.height > 0) {
+        if (!Reserve(part)) return false;
         // SRCCOPY alone, the copy whose reads equal GetPixel's; adding CAPTUREBLT (layered
         // windows) made a capture about twenty times slower under Wine.
-        if (!ScreenBitBlt(memory_, 0, 0, copied_.width, copied_.height, source, copied_.left, copied_.top,
-                          SRCCOPY)) {
-            copied_ = {};
+        if (!ScreenBitBlt(memory_, 0, 0, part.width, part.height, source, part.left, part.top, SRCCOPY)) {
             return false;
         }
         // GDI may batch the copy; the bits are read directly, so it must have landed.
         ScreenGdiFlush();
     }
+    copied_ = part;
     return true;
 }
 
