@@ -209,23 +209,29 @@ int WatchInput() {
     return 0;
 }
 
-// How many pixels of the box's icon are clearly red, as in the error icon and in no other.
-int RedPixelsOf(HWND icon) {
+// How many pixels of the box's icon are clearly red, as in the error icon and in no other, and how
+// many clearly blue, as in the information icon.
+struct IconColours {
+    int red = 0;
+    int blue = 0;
+};
+
+IconColours ColoursOf(HWND icon) {
     RECT rect{};
     GetWindowRect(icon, &rect);
     HDC screen = GetDC(nullptr);
-    int red = 0;
+    IconColours colours;
     for (int y = rect.top; y < rect.bottom; ++y) {
         for (int x = rect.left; x < rect.right; ++x) {
             const COLORREF pixel = GetPixel(screen, x, y);
-            if (pixel != CLR_INVALID && GetRValue(pixel) > 160 && GetGValue(pixel) < 100 &&
-                GetBValue(pixel) < 100) {
-                ++red;
-            }
+            if (pixel == CLR_INVALID) continue;
+            const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
+            if (r > 160 && g < 100 && b < 100) ++colours.red;
+            if (b > 160 && r < 100) ++colours.blue;
         }
     }
     ReleaseDC(nullptr, screen);
-    return red;
+    return colours;
 }
 
 int DescribeBox(const wchar_t* title, double seconds) {
@@ -248,12 +254,14 @@ int DescribeBox(const wchar_t* title, double seconds) {
     }
     Say(buttons);
     // The box paints its icon shortly after it shows.
-    int red = 0;
+    IconColours colours;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (icon && (red = RedPixelsOf(icon)) < 20 && std::chrono::steady_clock::now() < end) {
+    while (icon && (colours = ColoursOf(icon)).red < 20 && colours.blue < 20 &&
+           std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    Say("icon red pixels " + std::to_string(red));
+    Say("icon red pixels " + std::to_string(colours.red));
+    Say("icon blue pixels " + std::to_string(colours.blue));
     return 0;
 }
 

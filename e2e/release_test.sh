@@ -12,8 +12,12 @@
 #   with exit code 0 when closed;
 # - practice.html plays in Chromium as practice/index.html does (e2e/practice_page_test.sh);
 # - the package passes lintian with no error; apt-get installs it with its dependencies from
-#   Debian's packages; the installed tilvorn shows its window and ends with exit code 0 when
-#   closed; and apt-get removes the package again, also when a check fails.
+#   Debian's packages; its AppStream metadata passes appstreamcli validate, alone and beside the
+#   package's other files, and names the desktop entry, which passes desktop-file-validate, the
+#   build's home page, the copyright file's licences and the release's version and date, and
+#   the system's AppStream library shows its summary in Chinese and in English; the installed
+#   tilvorn answers --help and --version without a display, shows its window and ends with exit
+#   code 0 when closed; and apt-get removes the package again, also when a check fails.
 # Runs inside scripts/with-wine-display.sh (DISPLAY and WINEPREFIX set), from the source tree's
 # top. Installing needs root, or sudo. Leaves its logs in build/release-test-output.
 set -euo pipefail
@@ -139,11 +143,84 @@ installed=1
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y "$PWD/$deb" >"$out/install.log" 2>&1 ||
   fail "apt-get cannot install the package: $(tail -n 5 "$out/install.log")"
 expect "the installed version" "$(dpkg-query -W -f='${Version}' tilvorn)" "$version"
-for file in /usr/bin/tilvorn /usr/share/applications/tilvorn.desktop /usr/share/tilvorn/practice.html \
+app_id=example.tilvorn.tilvorn
+desktop_entry=/usr/share/applications/$app_id.desktop
+metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+for file in /usr/bin/tilvorn "$desktop_entry" "$metainfo" /usr/share/tilvorn/practice.html \
   /usr/share/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,128x128,256x256}/apps/tilvorn.png; do
   [[ -f "$file" ]] || fail "$file is not installed"
 done
 cmp -s /usr/share/tilvorn/practice.html "$out/unzipped/practice.html" || fail "the two practice pages differ"
+
+step "the desktop entry and the AppStream metadata"
+desktop-file-validate "$desktop_entry" >"$out/desktop-file-validate.txt" 2>&1 ||
+  fail "desktop-file-validate refuses $desktop_entry: $(cat "$out/desktop-file-validate.txt")"
+echo "desktop-file-validate: $(wc -l <"$out/desktop-file-validate.txt") lines of remarks"
+cat "$out/desktop-file-validate.txt"
+# --no-net: the home page need not be reachable from the machine that checks the release.
+appstreamcli validate --no-net --pedantic "$metainfo" >"$out/appstream.txt" 2>&1 ||
+  fail "appstreamcli validate refuses $metainfo: $(cat "$out/appstream.txt")"
+cat "$out/appstream.txt"
+# The package's tree as a whole: the metadata finds the desktop entry it names.
+dpkg-deb -x "$deb" "$out/package-tree"
+appstreamcli validate-tree --no-net "$out/package-tree" >"$out/appstream-tree.txt" 2>&1 ||
+  fail "appstreamcli validate-tree refuses the package's files: $(cat "$out/appstream-tree.txt")"
+home_page=$(sed -n 's/^HOME_PAGE_ADDRESS:STRING=//p' build/native/CMakeCache.txt)
+release_date=$(date -u -d "@$(python3 packaging/changelog_entry.py --epoch CHANGELOG.md "$version")" +%F)
+metadata=$(python3 - "$metainfo" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+def text(path):
+    return " ".join("".join(e.itertext()).split()) if (e := root.find(path)) is not None else "-"
+def languages(path):
+    return ",".join(sorted(e.get(LANG, "en") for e in root.findall(path)))
+release = root.find("releases/release")
+print("id", text("id"))
+print("launchable", text("launchable[@type='desktop-id']"))
+print("homepage", text("url[@type='homepage']"))
+print("licences", text("metadata_license"), text("project_license"))
+print("release", release.get("version"), release.get("date"))
+print("summaries", languages("summary"))
+print("description", languages("description/p"))
+PY
+)
+expect "the AppStream metadata" "$metadata" "id $app_id
+launchable $app_id.desktop
+homepage $home_page
+licences CC0-1.0 LicenseRef-proprietary
+release $version $release_date
+summaries en,zh_CN
+description en,en,en,zh_CN,zh_CN,zh_CN"
+# What a software centre shows in a Simplified Chinese session and in an English one, as the
+# system's AppStream library finds the installed metadata (with a cache of the test's own).
+mkdir -p "$out/locale"
+localedef -i zh_CN -f UTF-8 "$out/locale/zh_CN.UTF-8"
+for locale in zh_CN C; do
+  summary=$(python3 - "$metainfo" "$locale" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+for summary in ET.parse(sys.argv[1]).getroot().findall("summary"):
+    if summary.get(LANG, "C") == sys.argv[2]:
+        print(summary.text)
+PY
+)
+  shown=$(LOCPATH="$out/locale" LC_ALL="$locale.UTF-8" appstreamcli get --no-cache \
+    --cachepath "$out/appstream-cache" "$app_id" 2>&1) || fail "appstreamcli get finds no $app_id: $shown"
+  grep -qF -- "$summary" <<<"$shown" || fail "in $locale, appstreamcli shows no '$summary': $shown"
+  echo "$locale: $(grep -F -- "$summary" <<<"$shown")"
+done
+grep -qx 'License: CC0-1.0' /usr/share/doc/tilvorn/copyright ||
+  fail "the copyright file does not give the metadata's licence"
+
+step "the installed tilvorn's command line"
+bash shell/x11/tests/command_line_test.sh /usr/bin/tilvorn "$version" >"$out/command-line.log" 2>&1 ||
+  fail "the installed tilvorn's --help or --version: $(cat "$out/command-line.log")"
+tail -n 1 "$out/command-line.log"
+
+step "the installed tilvorn on the display"
 /usr/bin/tilvorn >"$out/linux.out" 2>"$out/linux.err" </dev/null &
 linux_pid=$!
 linux_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$linux_pid" --name '^Tilvorn$' | head -n1) ||

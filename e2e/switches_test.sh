@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end checks under Wine of what the player can choose: how Tilvorn.exe reads the screen
 # (--reads), on a practice board that shows its clicks late; arguments it does not understand;
-# and the planned mode (--plan, or the system menu's item).
+# --version; and the planned mode (--plan, or the system menu's item).
 #   switches_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe> [args]
 #     lagging-board <frame|pixel|auto> <interval>
 #     refuses-unknown-arguments
+#     shows-the-version <major.minor.patch>
 #     plans-seed-7
 #     stops-mid-plan
 #     closes-mid-plan
@@ -56,7 +57,7 @@ case "$scenario" in
       expect "the box's owner for $argument" "$(grep '^owner' "$out/box.txt")" "owner none"
       expect "the box's buttons for $argument" "$(grep '^buttons' "$out/box.txt")" "buttons 1:OK"
       expect "the box's text for $argument" "$(sed -n '/^text /,/^buttons/p' "$out/box.txt" | sed '$d')" \
-        "text 无法识别的参数：$argument"$'\n'"可用：--reads=frame|pixel|auto、--plan"
+        "text 无法识别的参数：$argument"$'\n'"可用：--reads=frame|pixel|auto、--plan、--version"
       # Nothing else has started: no main window, no hotkey.
       desk rect Tilvorn >/dev/null && fail "the main window exists beside the box for $argument"
       expect "hotkeys while the box is shown" "$(desk hotkeys)" $'Ctrl+Z free\nCtrl+X free'
@@ -64,6 +65,27 @@ case "$scenario" in
       wait_exit "$refused_pid" 20
       expect "exit code after $argument" "$exit_code" 2
     done
+    ;;
+
+  shows-the-version)
+    # Options before --version change nothing, and it comes before anything else starts.
+    version=$1
+    start version "$tilvorn" --plan --version
+    desk describe-box Tilvorn 30 >"$out/box.txt" || fail "no box appeared for --version"
+    import -window root "$out/box.png"
+    expect "the box's owner" "$(grep '^owner' "$out/box.txt")" "owner none"
+    expect "the box's buttons" "$(grep '^buttons' "$out/box.txt")" "buttons 1:OK"
+    expect "the box's text" "$(grep '^text' "$out/box.txt")" "text Tilvorn $version"
+    blue=$(sed -n 's/^icon blue pixels //p' "$out/box.txt")
+    red=$(sed -n 's/^icon red pixels //p' "$out/box.txt")
+    ((blue >= 20 && red < 20)) || fail "the box shows no information icon ($blue blue, $red red pixels)"
+    desk rect Tilvorn >/dev/null && fail "the main window exists beside the version's box"
+    expect "hotkeys while the box is shown" "$(desk hotkeys)" $'Ctrl+Z free\nCtrl+X free'
+    kill -0 "$version_pid" 2>/dev/null || fail "the program ended before its box was closed"
+    desk press-ok Tilvorn
+    wait_exit "$version_pid" 20
+    expect "exit code after --version" "$exit_code" 0
+    echo "--version: the box says Tilvorn $version, exit code 0"
     ;;
 
   plans-seed-7)

@@ -15,8 +15,11 @@ native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-r
 wine=(wine wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick xauth
       fonts-wqy-microhei)
 # The release: the cross build and its binutils, python3 for the zip and the inlined page,
-# dpkg-dev for the package's dependencies, and lintian and unzip to check the files.
-release=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 python3 dpkg-dev lintian unzip)
+# dpkg-dev for the package's dependencies, and lintian, unzip, appstream (appstreamcli),
+# desktop-file-utils (desktop-file-validate) and locales (the zh_CN locale's source, for what the
+# AppStream metadata shows in Chinese) to check the files.
+release=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 python3 dpkg-dev lintian unzip appstream
+         desktop-file-utils locales)
 
 packages=("${native[@]}")
 for option in "$@"; do

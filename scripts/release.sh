@@ -7,8 +7,8 @@
 #   tilvorn_<version>_amd64.deb     the Linux edition
 #   SHA256SUMS                      the checksums of the three
 # <version> is major.minor.patch of CMake's project version (packaging/version.sh); CHANGELOG.md's
-# entry for it dates every file in the zip and the package, and the package's changelog is made
-# from it.
+# entry for it dates every file in the zip and the package, and the package's changelog and the
+# release in its AppStream metadata are made from it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,7 +46,9 @@ package_source="$work/source"
 stage="$package_source/debian/tilvorn"
 install -D -m755 build/native/tilvorn "$stage/usr/bin/tilvorn"
 strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage/usr/bin/tilvorn"
-install -D -m644 packaging/tilvorn.desktop "$stage/usr/share/applications/tilvorn.desktop"
+# The desktop entry and the AppStream metadata are named by the same reverse-DNS identifier.
+app_id=example.tilvorn.tilvorn
+install -D -m644 "packaging/$app_id.desktop" "$stage/usr/share/applications/$app_id.desktop"
 for icon in build/native/desktop-icons/*/apps/tilvorn.png; do
   install -D -m644 "$icon" "$stage/usr/share/icons/hicolor/${icon#build/native/desktop-icons/}"
 done
@@ -62,6 +64,9 @@ python3 packaging/changelog_entry.py --debian CHANGELOG.md "$version" packaging/
   >"$package_source/debian/changelog"
 gzip -9n <"$package_source/debian/changelog" >"$stage/usr/share/doc/tilvorn/changelog.gz"
 home_page=$(sed -n 's/^HOME_PAGE_ADDRESS:STRING=//p' build/native/CMakeCache.txt)
+mkdir -p "$stage/usr/share/metainfo"
+python3 packaging/metainfo.py "packaging/$app_id.metainfo.xml.in" CHANGELOG.md "$version" "$home_page" \
+  packaging/debian/copyright >"$stage/usr/share/metainfo/$app_id.metainfo.xml"
 mkdir -p "$stage/DEBIAN"
 (
   cd "$package_source"

@@ -65,6 +65,7 @@ int StartProgram(HINSTANCE instance, const std::vector<std::wstring>& arguments)
     ResetFloatingPoint();
     const ParsedOptions parsed = ParseProgramOptions(arguments);
     if (parsed.refused) EndWithRefusedArgument(*parsed.refused);
+    if (parsed.versionAsked) EndWithVersionShown();
     SetWindowsReadMode(parsed.options.reads);
     program.plannedAtStart = parsed.options.planned;
     program.probeSlots = CreateProbeSlots();

@@ -13,8 +13,8 @@
 
 // The program's start routine, called once by the process entry with the command line's arguments
 // (program_options.h). An argument it does not understand ends the process with exit code 2 before
-// any window exists. Returns 0 when the message loop has taken WM_QUIT; a close of the main window
-// ends the process before that.
+// any window exists, and --version with exit code 0 once its box is closed. Returns 0 when the
+// message loop has taken WM_QUIT; a close of the main window ends the process before that.
 int StartProgram(HINSTANCE instance, const std::vector<std::wstring>& arguments = {});
 
 // The orderly end: runs the exit routine once, frees the libraries the screen functions were bound

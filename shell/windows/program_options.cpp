@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "fatal_error.h"
+#include "release_version.h"
 
 std::optional<ReadMode> ReadModeNamed(std::wstring_view name) {
     if (name == L"frame") return ReadMode::Frame;
@@ -24,6 +25,9 @@ ParsedOptions ParseProgramOptions(const std::vector<std::wstring>& arguments) {
             parsed.options.reads = *reads;
         } else if (argument == L"--plan") {
             parsed.options.planned = true;
+        } else if (argument == L"--version") {
+            parsed.versionAsked = true;
+            break;
         } else {
             parsed.refused = argument;
             break;
@@ -42,5 +46,10 @@ std::vector<std::wstring> CommandLineArguments() {
 }
 
 void EndWithRefusedArgument(const std::wstring& argument) {
-    EndWithFatalError(L"无法识别的参数：" + argument + L"\n可用：--reads=frame|pixel|auto、--plan", 2);
+    EndWithFatalError(L"无法识别的参数：" + argument + L"\n可用：--reads=frame|pixel|auto、--plan、--version",
+                      2);
+}
+
+void EndWithVersionShown() {
+    EndWithInformation(L"Tilvorn " TILVORN_RELEASE_VERSION);
 }

@@ -10,6 +10,7 @@
 // What Tilvorn.exe's command line may ask for:
 //   --reads=frame|pixel|auto   how the screen is read (read_mode.h); auto when not given
 //   --plan                     the planned mode on from the start
+//   --version                  the version in a message box, and nothing else
 // A switch given twice takes its last value.
 struct ProgramOptions {
     ReadMode reads = ReadMode::Auto;
@@ -19,9 +20,11 @@ struct ProgramOptions {
 // The read mode that `name` (frame, pixel or auto, as in --reads=) stands for; none for any other.
 std::optional<ReadMode> ReadModeNamed(std::wstring_view name);
 
-// The options, or the first argument that is none of the above.
+// The options, or what ended the reading: --version, or the first argument that is none of the
+// above.
 struct ParsedOptions {
     ProgramOptions options;
+    bool versionAsked = false;
     std::optional<std::wstring> refused;
 };
 ParsedOptions ParseProgramOptions(const std::vector<std::wstring>& arguments);
@@ -32,3 +35,7 @@ std::vector<std::wstring> CommandLineArguments();
 // Says in a message box which argument was not understood and which are, and ends the process with
 // exit code 2 once the user has closed it. Does not return.
 [[noreturn]] void EndWithRefusedArgument(const std::wstring& argument);
+
+// Shows "Tilvorn <version>" in a message box of the same kind with the information icon, and ends
+// the process with exit code 0 once the user has closed it. Does not return.
+[[noreturn]] void EndWithVersionShown();

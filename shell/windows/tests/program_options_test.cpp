@@ -18,6 +18,7 @@ TEST(ProgramOptions, ReadsTheSwitchesTheLastOfEachKindWinning) {
     for (const auto& c : cases) {
         const ParsedOptions parsed = ParseProgramOptions(c.arguments);
         EXPECT_FALSE(parsed.refused) << c.arguments.size();
+        EXPECT_FALSE(parsed.versionAsked) << c.arguments.size();
         EXPECT_EQ(parsed.options.reads, c.reads) << c.arguments.size();
         EXPECT_EQ(parsed.options.planned, c.planned) << c.arguments.size();
     }
@@ -39,6 +40,29 @@ TEST(ProgramOptions, RefusesTheFirstArgumentItDoesNotKnow) {
         const ParsedOptions parsed = ParseProgramOptions(c.arguments);
         ASSERT_TRUE(parsed.refused) << c.arguments.size();
         EXPECT_EQ(*parsed.refused, c.refused);
+        EXPECT_FALSE(parsed.versionAsked);
+    }
+}
+
+// The first of --version and an argument not understood decides; what follows is not read.
+TEST(ProgramOptions, AsksForTheVersionUnlessAnUnknownArgumentComesFirst) {
+    const struct {
+        std::vector<std::wstring> arguments;
+        bool versionAsked;
+        std::optional<std::wstring> refused;
+    } cases[] = {
+        {{L"--version"}, true, std::nullopt},
+        {{L"--plan", L"--reads=pixel", L"--version"}, true, std::nullopt},
+        {{L"--version", L"--frames"}, true, std::nullopt},
+        {{L"--frames", L"--version"}, false, L"--frames"},
+        {{L"--version=1"}, false, L"--version=1"},
+        {{L"--VERSION"}, false, L"--VERSION"},
+        {{L"-v"}, false, L"-v"},
+    };
+    for (const auto& c : cases) {
+        const ParsedOptions parsed = ParseProgramOptions(c.arguments);
+        EXPECT_EQ(parsed.versionAsked, c.versionAsked) << c.arguments.front();
+        EXPECT_EQ(parsed.refused, c.refused) << c.arguments.front();
     }
 }
 
