@@ -6,11 +6,28 @@ if(TILVORN_SANITIZED_TESTS)
   target_link_options(tilvorn_sanitizers INTERFACE ${sanitize})
 endif()
 
+# tilvorn_checked_libraries(<variable> <libraries> ...)
+# Sets <variable> to what a native test links for each of <libraries>: its _checked twin where
+# the build has one, else the library itself. A build without sanitized tests (a plain
+# `cmake -S . -B build`, as IDEs and packagers configure) has no twins, and a system library never
+# has one.
+function(tilvorn_checked_libraries variable)
+  set(libraries "")
+  foreach(library IN LISTS ARGN)
+    if(TARGET ${library}_checked)
+      list(APPEND libraries ${library}_checked)
+    else()
+      list(APPEND libraries ${library})
+    endif()
+  endforeach()
+  set(${variable} ${libraries} PARENT_SCOPE)
+endfunction()
+
 # tilvorn_library(<name> SOURCES ... [LINKS <libraries> ...])
 # Defines the static library <name>, whose headers sit in the calling folder. With sanitized tests
 # it also defines <name>_checked from the same sources, built with the sanitizers and linked to the
 # _checked twins of LINKS, so that the tests exercise instrumented code while the programs and the
-# benchmarks keep the optimised build. A link with no twin (a system library) is linked as it is.
+# benchmarks keep the optimised build.
 function(tilvorn_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -19,14 +36,7 @@ function(tilvorn_library name)
   if(TILVORN_SANITIZED_TESTS)
     add_library(${name}_checked STATIC ${ARG_SOURCES})
     target_include_directories(${name}_checked PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-    set(checked_links "")
-    foreach(link IN LISTS ARG_LINKS)
-      if(TARGET ${link}_checked)
-        list(APPEND checked_links ${link}_checked)
-      else()
-        list(APPEND checked_links ${link})
-      endif()
-    endforeach()
+    tilvorn_checked_libraries(checked_links ${ARG_LINKS})
     target_link_libraries(${name}_checked PUBLIC tilvorn_sanitizers ${checked_links})
   endif()
 endfunction()

@@ -11,6 +11,7 @@
 # - Tilvorn.exe from the zip starts under Wine, shows its window, holds its hotkeys, and ends
 #   with exit code 0 when closed;
 # - practice.html plays in Chromium as practice/index.html does (e2e/practice_page_test.sh);
+# - the package takes at most 200 KB installed (its Installed-Size, which dpkg-gencontrol sums);
 # - the package passes lintian with no error; apt-get installs it with its dependencies from
 #   Debian's packages; its AppStream metadata passes appstreamcli validate, alone and beside the
 #   package's other files, and names the desktop entry, which passes desktop-file-validate, the
@@ -124,6 +125,11 @@ scripts/with-display.sh 1920x1200 -- env PRACTICE_PAGE="$out/unzipped/practice.h
   bash e2e/practice_page_test.sh clicks-chromium-1 "$deal_tool" "$page_pixels" >"$out/practice.log" 2>&1 ||
   fail "practice.html does not play as practice/index.html: $(tail -n 5 "$out/practice.log")"
 tail -n 3 "$out/practice.log"
+
+step "the package's installed size"
+installed_size=$(dpkg-deb --field "$deb" Installed-Size)
+echo "Installed-Size: $installed_size KB; $(basename "$deb"): $(stat -c %s "$deb") bytes"
+((installed_size <= 200)) || fail "the package takes $installed_size KB installed, more than 200 KB"
 
 step "lintian"
 lintian_status=0

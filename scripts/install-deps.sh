@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is already there.
 #   scripts/install-deps.sh          native build and tests only, the browser tests and the Linux
 #                                    program (Qt 6, Xlib with MIT-SHM and XTest) included; zlib
-#                                    decodes the desktop icons in their tests
+#                                    compresses the desktop icons, and their tests decode them
 #   scripts/install-deps.sh --wine   also the Windows cross build and Wine
 #   scripts/install-deps.sh --release  also what scripts/release.sh and the tests of its files use
 # The two options may be given together.

@@ -10,6 +10,11 @@ cmake --preset native
 cmake --build --preset native -j"$(nproc)"
 ctest --preset native
 
+# The tree as IDEs and packagers configure it, without a preset: no sanitized twins and no build
+# type. It has to build; its tests are the ones the native preset ran.
+cmake -S . -B build/plain
+cmake --build build/plain -j"$(nproc)"
+
 # The Windows program and its tests, run under Wine on a private 1024 x 768 virtual display. The
 # tests share one display and one pointer, so they run one at a time.
 cmake --preset windows

@@ -1,15 +1,17 @@
 #include "image_files.h"
 
-#include <algorithm>
+#include <zlib.h>
+
 #include <cstddef>
+#include <new>
 
 namespace {
 
-constexpr size_t FILE_HEADER_BYTES = 14;      // BITMAPFILEHEADER
-constexpr size_t INFO_HEADER_BYTES = 40;      // BITMAPINFOHEADER
-constexpr size_t ICON_DIR_BYTES = 6;          // ICONDIR
-constexpr size_t ICON_ENTRY_BYTES = 16;       // ICONDIRENTRY
-constexpr size_t STORED_BLOCK_BYTES = 65535;  // the largest block deflate stores uncompressed
+constexpr size_t FILE_HEADER_BYTES = 14;  // BITMAPFILEHEADER
+constexpr size_t INFO_HEADER_BYTES = 40;  // BITMAPINFOHEADER
+constexpr size_t ICON_DIR_BYTES = 6;      // ICONDIR
+constexpr size_t ICON_ENTRY_BYTES = 16;   // ICONDIRENTRY
+constexpr uint8_t PNG_FILTER_UP = 2;      // a row's bytes less the row above's
 
 void Put16(std::vector<uint8_t>& out, uint32_t value) {
     out.push_back(static_cast<uint8_t>(value));
@@ -68,48 +70,46 @@ void Put32BigEndian(std::vector<uint8_t>& out, uint32_t value) {
                            static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)});
 }
 
-// The CRC-32 of ISO 3309 that PNG's chunks end with, a bit at a time: the icons are small.
-uint32_t Crc32(const uint8_t* bytes, size_t count) {
-    uint32_t crc = 0xFFFFFFFF;
-    for (size_t i = 0; i < count; ++i) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
-    }
-    return ~crc;
-}
-
-uint32_t Adler32(const std::vector<uint8_t>& bytes) {
-    uint32_t low = 1, high = 0;
-    for (uint8_t byte : bytes) {
-        low = (low + byte) % 65521;
-        high = (high + low) % 65521;
-    }
-    return (high << 16) | low;
-}
-
 void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<uint8_t>& data) {
     Put32BigEndian(out, static_cast<uint32_t>(data.size()));
     const size_t typeStart = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    Put32BigEndian(out, Crc32(out.data() + typeStart, out.size() - typeStart));
+    Put32BigEndian(out, static_cast<uint32_t>(
+                            crc32(0, out.data() + typeStart, static_cast<uInt>(out.size() - typeStart))));
 }
 
-// A zlib stream that holds `raw` in stored blocks.
-std::vector<uint8_t> StoredZlibStream(const std::vector<uint8_t>& raw) {
-    std::vector<uint8_t> out = {0x78, 0x01};  // deflate with a 32 KiB window, no dictionary
-    size_t offset = 0;
-    do {
-        const size_t count = std::min(STORED_BLOCK_BYTES, raw.size() - offset);
-        const bool last = offset + count == raw.size();
-        out.push_back(last ? 1 : 0);  // BFINAL, and BTYPE 00: stored
-        Put16(out, static_cast<uint32_t>(count));
-        Put16(out, static_cast<uint32_t>(~count & 0xFFFF));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
-                   raw.begin() + static_cast<std::ptrdiff_t>(offset + count));
-        offset += count;
-    } while (offset < raw.size());
-    Put32BigEndian(out, Adler32(raw));
+// A byte less the byte above it, modulo 256 as PNG's filters count.
+uint8_t Less(uint8_t byte, uint8_t above) {
+    return static_cast<uint8_t>(byte - above);
+}
+
+// The image's rows as PNG filters them, each its filter type and then its bytes. Every row takes
+// filter 2 (Up), each byte less the one above it: the bricks' gradients run top to bottom, so of
+// the five filters it leaves the 128- and 256-px icons the smallest, a third smaller than none.
+std::vector<uint8_t> FilteredRows(const IconImage& image) {
+    std::vector<uint8_t> out;
+    out.reserve(static_cast<size_t>(image.size) * (image.size * 4 + 1));
+    for (int y = 0; y < image.size; ++y) {
+        out.push_back(PNG_FILTER_UP);
+        for (int x = 0; x < image.size; ++x) {
+            const RgbaPixel& p = image.At(x, y);
+            const RgbaPixel above = y > 0 ? image.At(x, y - 1) : RgbaPixel{};  // zero above the top
+            out.insert(out.end(), {Less(p.red, above.red), Less(p.green, above.green),
+                                   Less(p.blue, above.blue), Less(p.alpha, above.alpha)});
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> ZlibStream(const std::vector<uint8_t>& raw) {
+    uLongf length = compressBound(raw.size());
+    std::vector<uint8_t> out(length);
+    // With a buffer of compressBound's size, running out of memory is the only way to fail.
+    if (compress2(out.data(), &length, raw.data(), raw.size(), Z_BEST_COMPRESSION) != Z_OK) {
+        throw std::bad_alloc();
+    }
+    out.resize(length);
     return out;
 }
 
@@ -164,20 +164,11 @@ std::vector<uint8_t> EncodePngFile(const IconImage& image) {
     std::vector<uint8_t> header;
     Put32BigEndian(header, static_cast<uint32_t>(image.size));
     Put32BigEndian(header, static_cast<uint32_t>(image.size));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, no filter, no interlace
+    header.insert(header.end(),
+                  {8, 6, 0, 0, 0});  // 8 bits a channel, RGBA, deflate, row filters, no interlace
     PutChunk(out, "IHDR", header);
 
-    // Each row starts with its filter type, 0: the bytes as they are.
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(image.size) * (image.size * 4 + 1));
-    for (int y = 0; y < image.size; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < image.size; ++x) {
-            const RgbaPixel& p = image.At(x, y);
-            raw.insert(raw.end(), {p.red, p.green, p.blue, p.alpha});
-        }
-    }
-    PutChunk(out, "IDAT", StoredZlibStream(raw));
+    PutChunk(out, "IDAT", ZlibStream(FilteredRows(image)));
     PutChunk(out, "IEND", {});
     return out;
 }

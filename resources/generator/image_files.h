@@ -14,6 +14,6 @@ std::vector<uint8_t> EncodeIconFile(const std::vector<IconImage>& images);
 // A 24-bit uncompressed .bmp file.
 std::vector<uint8_t> EncodeBitmapFile(const game::Canvas& canvas);
 
-// A .png file of the image in 8-bit RGBA, its pixels in stored (uncompressed) deflate blocks: the
-// desktop's icons for Linux, which the package compresses anyway.
+// A .png file of the image in 8-bit RGBA, its rows filtered and compressed by zlib at its best
+// level: the desktop's icons for Linux.
 std::vector<uint8_t> EncodePngFile(const IconImage& image);

@@ -148,7 +148,40 @@ std::vector<PngChunk> ReadPngChunks(const std::vector<uint8_t>& file) {
     return chunks;
 }
 
-// zlib, a decoder of its own, reads each desktop icon back to the pixels the icon is drawn with.
+int PaethPredictor(int left, int up, int upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) return left;
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+// The bytes of an RGBA image, row by row, from PNG's filtered rows: each row its filter type, then
+// `rowBytes` bytes, each less what the filter predicts from the bytes left, above and above-left.
+std::vector<uint8_t> Unfiltered(const std::vector<uint8_t>& filtered, size_t rowBytes) {
+    constexpr size_t PIXEL_BYTES = 4;
+    std::vector<uint8_t> bytes;
+    for (size_t y = 0; y < filtered.size() / (rowBytes + 1); ++y) {
+        const uint8_t type = filtered[y * (rowBytes + 1)];
+        const uint8_t* in = &filtered[y * (rowBytes + 1) + 1];
+        const size_t rowStart = bytes.size();
+        for (size_t i = 0; i < rowBytes; ++i) {
+            const int left = i >= PIXEL_BYTES ? bytes[rowStart + i - PIXEL_BYTES] : 0;
+            const int up = y > 0 ? bytes[rowStart + i - rowBytes] : 0;
+            const int upLeft = y > 0 && i >= PIXEL_BYTES ? bytes[rowStart + i - rowBytes - PIXEL_BYTES] : 0;
+            const int predictions[] = {0, left, up, (left + up) / 2, PaethPredictor(left, up, upLeft)};
+            if (type >= std::size(predictions)) {
+                ADD_FAILURE() << "row " << y << " has filter type " << int{type};
+                return {};
+            }
+            bytes.push_back(static_cast<uint8_t>(in[i] + predictions[type]));
+        }
+    }
+    return bytes;
+}
+
+// zlib's inflate and the unfiltering above read each desktop icon back to the pixels the icon is
+// drawn with.
 TEST(DesktopIcons, AreRgbaPngFilesOfTheDrawnIcon) {
     for (int size : DESKTOP_ICON_SIZES) {
         const IconImage icon = DrawBrickIcon(size);
@@ -164,17 +197,19 @@ TEST(DesktopIcons, AreRgbaPngFilesOfTheDrawnIcon) {
         EXPECT_EQ(std::vector<uint8_t>(header.begin() + 8, header.end()),
                   (std::vector<uint8_t>{8, 6, 0, 0, 0}));
 
-        const size_t rowBytes = 1 + 4 * static_cast<size_t>(size);
-        std::vector<uint8_t> raw(rowBytes * size + 1);  // one byte more shows a stream that is too long
+        const size_t rowBytes = 4 * static_cast<size_t>(size);
+        std::vector<uint8_t> raw((1 + rowBytes) * size + 1);  // one byte more shows a stream that is too long
         uLongf rawLength = raw.size();
         ASSERT_EQ(uncompress(raw.data(), &rawLength, chunks[1].data.data(), chunks[1].data.size()), Z_OK)
             << size;
-        ASSERT_EQ(rawLength, rowBytes * size) << size;
+        ASSERT_EQ(rawLength, (1 + rowBytes) * size) << size;
+        raw.resize(rawLength);
+        const std::vector<uint8_t> bytes = Unfiltered(raw, rowBytes);
+        ASSERT_EQ(bytes.size(), rowBytes * size) << size;
         int differing = 0;
         for (int y = 0; y < size; ++y) {
-            EXPECT_EQ(raw[y * rowBytes], 0) << "filter of row " << y;
             for (int x = 0; x < size; ++x) {
-                const uint8_t* p = &raw[y * rowBytes + 1 + 4 * x];
+                const uint8_t* p = &bytes[y * rowBytes + 4 * x];
                 if (!(RgbaPixel{p[0], p[1], p[2], p[3]} == icon.At(x, y))) ++differing;
             }
         }
