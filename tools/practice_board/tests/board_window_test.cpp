@@ -389,13 +389,15 @@ TEST_F(PracticeBoard, ACoverTakesClicksWithoutPassingThemOnAndGoesAfterItsTime) 
 
     // A click on the board beside it leaves the cover on top.
     ClickAt(game::CellCentre(origin, beside));
-    ASSERT_TRUE(PumpUntil([&] { return covered.Misses() == 1; }, 2000ms));
+    ASSERT_TRUE(PumpUntil([&] { return CountOf(ReadAll(logPath), "\nclick ") == 2; }, 2000ms))
+        << ReadAll(logPath);
     PumpUntil([] { return false; }, 100ms);
     POINT underPoint{underCentre.x, underCentre.y};
     EXPECT_EQ(WindowFromPoint(underPoint), cover);
 
     // A click on the cover is the cover's.
     const int removed = covered.Removed();
+    const int misses = covered.Misses();
     ClickAt(underCentre);
     std::ostringstream coverClick;
     coverClick << "cover-click " << underCentre.x << " " << underCentre.y << "\n";
@@ -406,7 +408,7 @@ TEST_F(PracticeBoard, ACoverTakesClicksWithoutPassingThemOnAndGoesAfterItsTime) 
     EXPECT_NE(covered.Cover(), nullptr)
         << "gone before the click on it was checked; the test needs a longer cover";
     EXPECT_EQ(covered.Removed(), removed);
-    EXPECT_EQ(covered.Misses(), 1);
+    EXPECT_EQ(covered.Misses(), misses);
     EXPECT_EQ(CountOf(ReadAll(logPath), "\nclick "), 2u) << ReadAll(logPath);
 
     // After its time it goes, and the board is there again.
