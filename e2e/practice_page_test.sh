@@ -6,6 +6,7 @@
 #   cells-<browser>-<ratio>[-zoom-<percent>]   the page as it opens
 #   clicks-<browser>-<ratio>          clicks at cells' centres play by the game's rule
 #   lag-<browser>-<ratio>             with lag=MS the log has a click at once, the screen later
+#   move-<browser>-<ratio>            with move=K,DY a banner pushes the board DY down after K clicks
 # <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with.
 # Every scenario first opens the page and checks it as it opens: its deal is game/'s, the screen
 # shows it at the scale asked for, every cell's centre pixel has the exact colour of its brick or
@@ -101,6 +102,8 @@ case "$scenario" in
 esac
 query=${seed:+seed=$seed}
 [[ "$scenario" == lag-* ]] && lag=3000 && query+="&lag=$lag"
+# Two clicks, then a push of 40 CSS px: a whole number of screen pixels at 1.25 as at 1 and 1.5.
+[[ "$scenario" == move-* ]] && move_after=2 && push=40 && query+="&move=$move_after,$push"
 seed=${seed:-1}
 
 browser_start "$browser" "$ratio" "$query"
@@ -170,6 +173,38 @@ case "$scenario" in
     repainted=$((($(date +%s%N) - sent) / 1000000))
     ((repainted >= lag)) || fail "the click was shown after $repainted ms, before the lag of $lag ms"
     echo "lag $lag ms: logged at once, shown after $repainted ms"
+    ;;
+
+  move-*)
+    # The clicks scenario's first two clicks, at the cells' centres; the banner comes right after
+    # the second and pushes the board down by its height times the scale, where it plays on.
+    read -r pair_c pair_r _ < <(game_board "$seed" --removals | first_cell pair) || fail "no pair on the board"
+    click_at $(centre "$pair_c" "$pair_r") "$pair_c" "$pair_r" 2
+    expect "moved lines after the first click" "$(page_lines moved | wc -l)" 0
+    read -r more_c more_r more < <(game_board "$seed" --click "$pair_c,$pair_r" --removals | first_cell more) ||
+      fail "no click that removes more than a pair"
+    click_at $(centre "$more_c" "$more_r") "$more_c" "$more_r" "$more"
+    wait_lines moved 1 10
+    expect "the moved line" "$(page_lines moved)" \
+      "moved 0 $push origin 32 $((64 + push)) marked 28 $((60 + push))"
+    before_x=$origin_x
+    before_y=$origin_y
+    pushed=$(awk -v d="$push" -v s="$scale" 'BEGIN { print d * s }')
+    locate_board 20
+    expect "the origin after $move_after clicks" "$origin_x $origin_y" "$before_x $((before_y + pushed))"
+    check_scale "$scale"
+    clicked=(--click "$pair_c,$pair_r" --click "$more_c,$more_r")
+    game_board "$seed" "${clicked[@]}" >"$out/expected.txt"
+    check_cells located "$out/expected.txt"
+    # A click at a cell's centre at the new place is that cell's.
+    read -r next_c next_r next < <(game_board "$seed" "${clicked[@]}" --removals | first_cell pair) ||
+      fail "no pair left after two clicks"
+    click_at $(centre "$next_c" "$next_r") "$next_c" "$next_r" "$next"
+    expect "moved lines after the third click" "$(page_lines moved | wc -l)" 1
+    game_board "$seed" "${clicked[@]}" --click "$next_c,$next_r" >"$out/expected.txt"
+    screenshot played
+    check_cells played "$out/expected.txt"
+    echo "pushed $push CSS px down after $move_after clicks: the board $pushed pixels lower, played there"
     ;;
 
   *)

@@ -202,9 +202,22 @@
         return Number(text);
     }
 
+    // move=K,DY: after the K-th click (1 to 100000) a banner DY CSS px high (1 to 2000) loads above
+    // the board; null without one.
+    function moveParameter(parameters) {
+        var match = /^([0-9]+),([0-9]+)$/.exec(parameters.get("move") || "");
+        if (match === null) return null;
+        var after = Number(match[1]);
+        var by = Number(match[2]);
+        if (after < 1 || after > 100000 || by < 1 || by > 2000) return null;
+        return { after: after, by: by };
+    }
+
     var parameters = new URLSearchParams(window.location.search);
     var seed = numberParameter(parameters, "seed", 1, 4294967295);
     var lag = numberParameter(parameters, "lag", 0, 600000);
+    var move = moveParameter(parameters);
+    var pushedDown = 0;  // CSS px that a banner above has pushed the page down
 
     var colours = deal(seed);
     var removed = 0;
@@ -254,7 +267,7 @@
     // follows `lag` ms later, as it does in a browser that is slow to repaint.
     function play(event) {
         var x = event.clientX - ORIGIN_X;
-        var y = event.clientY - ORIGIN_Y;
+        var y = event.clientY - ORIGIN_Y - pushedDown;
         var onGrid = x >= 0 && y >= 0 && x < GRID_WIDTH && y < GRID_HEIGHT;
         var column = onGrid ? 1 + Math.floor(x / PITCH) : 0;
         var row = onGrid ? 1 + Math.floor(y / PITCH) : 0;
@@ -282,6 +295,32 @@
         console.log("click " + Math.floor(performance.now() - startedAt) + " " + column + " " + row +
                     " removed " + emptied.length);
         console.log("summary left " + bricksLeft() + " removed " + removed + " misses " + misses);
+        if (move !== null && clicks === move.after) pushDown(move.by);
+    }
+
+    // Where the page and its board are in the viewport, in CSS px: the page's top-left corner, the
+    // board origin and the red dot, as the board line and the moved line give them.
+    function place() {
+        var pageBox = page.getBoundingClientRect();
+        var gridBox = grid.getBoundingClientRect();
+        return pageBox.left + " " + pageBox.top + " origin " + gridBox.left + " " + gridBox.top + " marked " +
+               (gridBox.left - FRAME / 2) + " " + (gridBox.top - FRAME / 2);
+    }
+
+    // An advertisement that loads above the game while it is played: a banner `by` CSS px high that
+    // pushes the page, and with it the board and the counter, that far down. Clicks play at the
+    // board's new place from then on.
+    function pushDown(by) {
+        var banner = document.createElement("div");
+        banner.id = "banner";
+        banner.style.height = by + "px";
+        banner.style.lineHeight = by + "px";
+        banner.textContent = "广告 · Advertisement";
+        document.body.insertBefore(banner, page);
+        pushedDown = by;
+        page.style.top = pushedDown + "px";
+        counter.style.top = PAGE_HEIGHT + 8 + pushedDown + "px";
+        console.log("moved " + place());
     }
 
     document.addEventListener("mousedown", function (event) {
@@ -312,12 +351,8 @@
                 console.log("deal " + r + " " + colours.slice((r - 1) * COLUMNS, r * COLUMNS).join(" "));
             }
             logRatio();
-            var pageBox = page.getBoundingClientRect();
-            var gridBox = grid.getBoundingClientRect();
             startedAt = performance.now();
-            console.log("board " + pageBox.left + " " + pageBox.top + " origin " + gridBox.left + " " +
-                        gridBox.top + " marked " + (gridBox.left - FRAME / 2) + " " + (gridBox.top - FRAME / 2) +
-                        " seed " + seed);
+            console.log("board " + place() + " seed " + seed);
         }, 0);
     });
 })();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "page_cover.h"
+
 LiveBoard::LiveBoard(RecordingScreen& screen, game::Point origin, const game::Board& board, double scale,
                      int32_t lagMs)
     : screen_(screen), origin_(origin), board_(board), scale_(scale), lagMs_(lagMs) {
@@ -38,7 +40,21 @@ void LiveBoard::RemoveBrick(game::Cell cell) {
     game::DrawCell(screen_.Pixels(), origin_, board_, cell, scale_);
 }
 
+void LiveBoard::MoveAfter(int clicks, game::Point offset) {
+    moveAfter_ = static_cast<size_t>(std::max(clicks, 0));
+    moveBy_ = offset;
+}
+
+void LiveBoard::CoverAfter(int clicks, int32_t ms) {
+    coverAfter_ = static_cast<size_t>(std::max(clicks, 0));
+    coverMs_ = ms;
+}
+
 void LiveBoard::Apply(ScreenPoint at) {
+    if (screen_.OverlayAt(at)) {
+        coverClicks_.push_back(at);
+        return;
+    }
     const game::Rect page = game::PageBounds(origin_, scale_);
     if (at.x < page.left || at.y < page.top || at.x >= page.left + page.width ||
         at.y >= page.top + page.height) {
@@ -49,6 +65,38 @@ void LiveBoard::Apply(ScreenPoint at) {
     clicks_.push_back({cell, at, static_cast<int>(emptied.size())});
     pending_.push_back({screen_.NowMs() + lagMs_, std::move(emptied)});
     ShowDue(screen_.NowMs());
+    MoveOrCoverAfterClick();
+}
+
+void LiveBoard::MoveOrCoverAfterClick() {
+    if (clicks_.size() == moveAfter_) MovePage();
+    if (clicks_.size() == coverAfter_) {
+        const game::Rect cover = game::CoverBounds(origin_, scale_);
+        screen_.overlays.push_back({{cover.left, cover.top, cover.width, cover.height},
+                                    static_cast<Colour>(game::COVER_SLATE),
+                                    screen_.NowMs() + coverMs_});
+    }
+}
+
+// The page's pixels as they are, clicks not yet shown included, so that what is owed shows later at
+// the new place.
+void LiveBoard::MovePage() {
+    game::Canvas& pixels = screen_.Pixels();
+    const game::Rect from = game::PageBounds(origin_, scale_);
+    game::Canvas page(from.width, from.height, screen_.Background());
+    for (int y = 0; y < from.height; ++y) {
+        for (int x = 0; x < from.width; ++x) {
+            const game::Point at{from.left + x, from.top + y};
+            if (pixels.Contains(at)) page.Set({x, y}, pixels.At(at));
+        }
+    }
+    pixels.Fill(from, screen_.Background());
+    origin_ = {origin_.x + moveBy_.x, origin_.y + moveBy_.y};
+    for (int y = 0; y < from.height; ++y) {
+        for (int x = 0; x < from.width; ++x) {
+            pixels.Set({from.left + moveBy_.x + x, from.top + moveBy_.y + y}, page.At({x, y}));
+        }
+    }
 }
 
 void LiveBoard::ShowDue(int64_t nowMs) {

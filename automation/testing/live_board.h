@@ -36,6 +36,18 @@ public:
     // Takes a brick away as another player would, shown at once.
     void RemoveBrick(game::Cell cell);
 
+    // Right after the `clicks`-th click on its page, the page moves by `offset` screen pixels, as a
+    // page that a banner pushes down, that is scrolled, or whose browser window is dragged: its
+    // pixels are drawn again there, what it left shows the screen's background, and from then on
+    // it takes clicks, shows them and reports its origin and red dot at the new place.
+    void MoveAfter(int clicks, game::Point offset);
+    // Right after the `clicks`-th click on its page, another program's window (a screen overlay in
+    // game::COVER_SLATE) lies over the middle third of the grid, game::CoverBounds, for `ms` of the
+    // screen's time. A click on it is the window's: the board never sees it.
+    void CoverAfter(int clicks, int32_t ms);
+    // The clicks that landed on a cover instead of the page, in their order.
+    const std::vector<ScreenPoint>& CoverClicks() const { return coverClicks_; }
+
 private:
     struct Repaint {
         int64_t dueMs;
@@ -44,6 +56,8 @@ private:
 
     void Apply(ScreenPoint at);
     void ShowDue(int64_t nowMs);
+    void MoveOrCoverAfterClick();
+    void MovePage();
 
     RecordingScreen& screen_;
     game::Point origin_;
@@ -52,4 +66,9 @@ private:
     int32_t lagMs_;
     std::vector<Click> clicks_;
     std::vector<Repaint> pending_;
+    size_t moveAfter_ = 0;  // 0: the page stays put
+    game::Point moveBy_;
+    size_t coverAfter_ = 0;  // 0: nothing covers the page
+    int32_t coverMs_ = 0;
+    std::vector<ScreenPoint> coverClicks_;
 };

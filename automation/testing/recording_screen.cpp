@@ -3,7 +3,7 @@
 #include <algorithm>
 
 RecordingScreen::RecordingScreen(int32_t width, int32_t height, game::Rgb fill)
-    : pixels_(width, height, fill) {}
+    : pixels_(width, height, fill), background_(fill) {}
 
 void RecordingScreen::AtPump(int64_t n, std::function<void()> action) {
     pumpActions_[n].push_back(std::move(action));
@@ -55,7 +55,16 @@ Colour RecordingScreen::ScreenPixel(int32_t x, int32_t y) const {
     if (!pixels_.Contains({x, y})) return COLOUR_INVALID;
     if (windowDrawn && window.Contains({x, y})) return WINDOW_FACE;
     if (windowDrawn && nowMs_ < formerWindowUntilMs_ && formerWindow_.Contains({x, y})) return WINDOW_FACE;
+    if (const Overlay* overlay = OverlayAt({x, y})) return overlay->colour;
     return static_cast<Colour>(pixels_.At({x, y}));
+}
+
+const RecordingScreen::Overlay* RecordingScreen::OverlayAt(ScreenPoint point) const {
+    // The latest lies on top.
+    for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
+        if (nowMs_ < overlay->untilMs && overlay->rect.Contains(point)) return &*overlay;
+    }
+    return nullptr;
 }
 
 void RecordingScreen::CatchUp() {
@@ -164,6 +173,14 @@ bool RecordingScreen::CaptureFrame(ScreenRect region) {
         const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(kept.top + y) * pixels_.width + kept.left;
         const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * kept.width;
         std::transform(row, row + kept.width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
+    }
+    // Other programs' windows, in the order they came, beneath the main window.
+    for (const Overlay& overlay : overlays) {
+        const ScreenRect painted = nowMs_ < overlay.untilMs ? Overlap(overlay.rect, kept) : ScreenRect{};
+        for (int32_t y = painted.top; y < painted.top + painted.height; ++y) {
+            const auto row = frame_.begin() + static_cast<ptrdiff_t>(y - kept.top) * kept.width;
+            std::fill_n(row + (painted.left - kept.left), painted.width, overlay.colour);
+        }
     }
     if (!windowDrawn) return true;
     // The window's face, and where it lay until the screen beneath has repainted.

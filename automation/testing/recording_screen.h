@@ -85,6 +85,18 @@ public:
     // Once a click has been made, checks see nothing (off-screen): its removals are never awaited,
     // as if the automation did not wait for them. The board's verification before it still sees.
     bool removalsUnseen = false;
+    // Windows of other programs that lie over the screen, beneath the main window, each until a
+    // time of the screen's clock: reads and looks inside one see its colour, not what lies beneath.
+    struct Overlay {
+        ScreenRect rect;
+        Colour colour;
+        int64_t untilMs;
+    };
+    std::vector<Overlay> overlays;
+    // The overlay that shows at `point` now, or none.
+    const Overlay* OverlayAt(ScreenPoint point) const;
+    // What the screen shows where nothing is drawn: the fill it was made with.
+    game::Rgb Background() const { return background_; }
     int acquired = 0;    // AcquireScreen calls minus ReleaseScreen calls
     int runsBegun = 0;   // BeginRun calls
 
@@ -121,6 +133,7 @@ private:
     void CatchUp();
 
     game::Canvas pixels_;
+    game::Rgb background_;
     bool clicked_ = false;
     std::vector<ScreenEvent> events_;
     int64_t pumps_ = 0;

@@ -24,6 +24,8 @@ SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, co
     screen.window = {ORIGIN.x + WINDOW_SHIFT, ORIGIN.y, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT};
     screen.windowDrawn = setup.windowOverBoard;
     screen.exposeLagMs = setup.exposeLagMs;
+    if (setup.moveAfterClicks > 0) board.MoveAfter(setup.moveAfterClicks, setup.moveBy);
+    if (setup.coverAfterClicks > 0) board.CoverAfter(setup.coverAfterClicks, setup.coverMs);
     run.stopped = 1;
 }
 

@@ -26,6 +26,10 @@ struct GameSetup {
     bool removalsUnseen = false;     // no click's removals are awaited
     bool windowOverBoard = false;  // the main window starts over the board's right part
     int32_t exposeLagMs = 0;       // how late the board shows again where the window lay
+    int32_t moveAfterClicks = 0;   // 0: the page stays put; else it moves right after this click
+    game::Point moveBy;            // by so many screen pixels
+    int32_t coverAfterClicks = 0;  // 0: nothing covers the page; else a cover comes after this click
+    int32_t coverMs = 0;           // and lies over the board for so long of the screen's time
 };
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,

@@ -1,5 +1,8 @@
 // Plays one seeded board through the automation core against the live board and prints a summary;
-// with --clicks, also every click, one line each, in the order the automation made them.
+// with --clicks, also every click, one line each, in the order the automation made them, and then
+// each click that landed on a cover. With --move-after K --move DX,DY the page moves by (DX, DY)
+// right after the K-th click (a "moved" line then says where it went); with --cover-after K
+// --cover-ms T a cover lies over the grid's middle third for T ms of the screen's time.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,9 +13,11 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--scale S] [--display-scale S] [--lag MS]\n"
-                 "                         [--plan] [--clicks]\n");
+    std::fprintf(
+        stderr,
+        "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--scale S] [--display-scale S] [--lag MS]\n"
+        "                         [--plan] [--clicks] [--move-after K --move DX,DY]\n"
+        "                         [--cover-after K --cover-ms T]\n");
     return 2;
 }
 
@@ -20,6 +25,52 @@ bool ParseNumber(const char* text, double low, double high, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
     return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+// The page's move and cover (--move-after K --move DX,DY, --cover-after K --cover-ms T) into the
+// setup; false when `name` is none of them or `value` does not read.
+bool ParsePageEvent(const char* name, const char* value, GameSetup& setup) {
+    double number = 0;
+    if (std::strcmp(name, "--move-after") == 0 && ParseNumber(value, 1, 100000, number)) {
+        setup.moveAfterClicks = static_cast<int32_t>(number);
+        return true;
+    }
+    if (std::strcmp(name, "--cover-after") == 0 && ParseNumber(value, 1, 100000, number)) {
+        setup.coverAfterClicks = static_cast<int32_t>(number);
+        return true;
+    }
+    if (std::strcmp(name, "--cover-ms") == 0 && ParseNumber(value, 1, 600000, number)) {
+        setup.coverMs = static_cast<int32_t>(number);
+        return true;
+    }
+    const char* comma = std::strchr(value, ',');
+    double dx = 0;
+    double dy = 0;
+    if (std::strcmp(name, "--move") == 0 && comma &&
+        ParseNumber(std::string(value, comma).c_str(), -4000, 4000, dx) &&
+        ParseNumber(comma + 1, -4000, 4000, dy) && dx == static_cast<int>(dx) && dy == static_cast<int>(dy) &&
+        (dx != 0 || dy != 0)) {
+        setup.moveBy = {static_cast<int>(dx), static_cast<int>(dy)};
+        return true;
+    }
+    return false;
+}
+
+// Where the page is after a move, in the practice board's words: its top-left corner, the board
+// origin and the red dot.
+void PrintMove(const SeededGame& game) {
+    if (game.board.Origin() == SeededGame::ORIGIN) return;
+    const game::Point origin = game.board.Origin();
+    const game::Rect page = game::PageBounds(origin, game.board.Scale());
+    const ScreenPoint marked = game.board.MarkedPoint();
+    std::printf("moved %d %d origin %d %d marked %d %d\n", page.left, page.top, origin.x, origin.y, marked.x,
+                marked.y);
+}
+
+// A move needs both its click and its offset, a cover both its click and its time.
+bool PageEventsComplete(const GameSetup& setup) {
+    const bool moves = setup.moveBy.x != 0 || setup.moveBy.y != 0;
+    return (setup.moveAfterClicks > 0) == moves && (setup.coverAfterClicks > 0) == (setup.coverMs > 0);
 }
 
 }  // namespace
@@ -52,10 +103,14 @@ int main(int argc, char** argv) {
             setup.planned = true;
         } else if (std::strcmp(argv[i], "--clicks") == 0) {
             listClicks = true;
+        } else if (hasValue && ParsePageEvent(argv[i], argv[i + 1], setup)) {
+            ++i;
         } else {
             return Usage();
         }
     }
+
+    if (!PageEventsComplete(setup)) return Usage();
 
     SeededGame game(seed, interval, setup);
     game.Play();
@@ -64,7 +119,9 @@ int main(int argc, char** argv) {
         for (const LiveBoard::Click& click : game.board.Clicks()) {
             std::printf("click %d %d removed %d\n", click.cell.column, click.cell.row, click.removed);
         }
+        for (const ScreenPoint& at : game.board.CoverClicks()) std::printf("cover-click %d %d\n", at.x, at.y);
     }
+    PrintMove(game);
     std::printf("seed %u: removed %d of %d bricks, %zu clicks, %d misses, %d passes, window left %d, scale %g,"
                 " %lld reads, %lld looks\n",
                 seed, game.board.Removed(), game::BRICKS, game.board.Clicks().size(), game.board.Misses(),

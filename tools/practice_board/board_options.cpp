@@ -1,6 +1,7 @@
 #include "board_options.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cwchar>
 
 namespace {
@@ -33,6 +34,31 @@ bool ParsePoint(const std::wstring& text, game::Point& point) {
     return true;
 }
 
+// The page's move and cover; false when `name` is none of their options or `value` does not read.
+bool ParsePageEventOption(const std::wstring& name, const std::wstring& value, BoardOptions& options) {
+    long long number = 0;
+    game::Point offset;
+    if (name == L"--move-after" && ParseInt(value, 1, 100000, number)) {
+        options.moveAfter = static_cast<uint32_t>(number);
+    } else if (name == L"--move" && ParsePoint(value, offset) && std::abs(offset.x) <= 4000 &&
+               std::abs(offset.y) <= 4000 && !(offset == game::Point{})) {
+        options.moveBy = offset;
+    } else if (name == L"--cover-after" && ParseInt(value, 1, 100000, number)) {
+        options.coverAfter = static_cast<uint32_t>(number);
+    } else if (name == L"--cover-ms" && ParseInt(value, 1, 600000, number)) {
+        options.coverMs = static_cast<uint32_t>(number);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A move needs both its click and its offset, a cover both its click and its time.
+bool PageEventsComplete(const BoardOptions& options) {
+    const bool moves = !(options.moveBy == game::Point{});
+    return (options.moveAfter > 0) == moves && (options.coverAfter > 0) == (options.coverMs > 0);
+}
+
 }  // namespace
 
 std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& arguments) {
@@ -55,10 +81,10 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
             options.logPath = value;
         } else if (name == L"--lag" && ParseInt(value, 0, 60000, lag)) {
             options.lagMs = static_cast<uint32_t>(lag);
-        } else {
+        } else if (!ParsePageEventOption(name, value, options)) {
             return std::nullopt;
         }
     }
-    if (!placed) return std::nullopt;
+    if (!placed || !PageEventsComplete(options)) return std::nullopt;
     return options;
 }

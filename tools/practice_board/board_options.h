@@ -13,12 +13,22 @@
 // draws the page at S screen pixels per page pixel, as a browser at that display scale and zoom
 // does (from 0.25 to 8); --log names the one file the board writes; --lag shows each click MS
 // milliseconds after it was taken.
+//
+// A page that moves or is covered mid-game: [--move-after K --move DX,DY] [--cover-after K
+// --cover-ms T]. The first pair moves the page by (DX, DY) screen pixels right after the K-th click
+// the board takes, as a page pushed down by a banner, scrolled or dragged; the second lays another
+// window over the grid's middle third right after the K-th click, for T ms. Each pair comes whole
+// or not at all.
 struct BoardOptions {
     game::Point pageAt;
     uint32_t seed = 1;
     double scale = 1.0;
     std::wstring logPath;  // empty: no log
     uint32_t lagMs = 0;    // 0: each click shown at once
+    uint32_t moveAfter = 0;  // 0: the page stays put
+    game::Point moveBy;
+    uint32_t coverAfter = 0;  // 0: nothing covers the page
+    uint32_t coverMs = 0;
 };
 
 // Nothing when the arguments are malformed, unknown or incomplete.

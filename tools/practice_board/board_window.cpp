@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "page_cover.h"
+
 namespace {
 
 constexpr wchar_t BOARD_CLASS[] = L"TilvornPracticeBoard";
@@ -110,6 +112,31 @@ void BoardWindow::OnLeftButtonDown(game::Point client) {
     }
     log_.Line("click %llu %d %d removed %zu", GetTickCount64() - startTicks_, cell.column, cell.row,
               emptied.size());
+    ++clicksTaken_;
+    MoveOrCoverAfterClick();
+}
+
+// A move comes before a cover of the same click, so that the cover lies over the board's new place.
+void BoardWindow::MoveOrCoverAfterClick() {
+    if (clicksTaken_ == options_.moveAfter) MovePage();
+    if (clicksTaken_ == options_.coverAfter) {
+        cover_.Show(window_, game::CoverBounds(Origin(), options_.scale), options_.coverMs, startTicks_);
+    }
+}
+
+// The whole window moves, as a dragged browser window does; a page scrolled or pushed down inside
+// its window looks the same on the screen.
+void BoardWindow::MovePage() {
+    RECT outer{};
+    GetWindowRect(window_, &outer);
+    SetWindowPos(window_, nullptr, outer.left + options_.moveBy.x, outer.top + options_.moveBy.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    options_.pageAt = {options_.pageAt.x + options_.moveBy.x, options_.pageAt.y + options_.moveBy.y};
+    UpdateWindow(window_);
+    const game::Point origin = Origin();
+    const game::Point marked = MarkedPoint();
+    log_.Line("moved %d %d origin %d %d marked %d %d", options_.pageAt.x, options_.pageAt.y, origin.x,
+              origin.y, marked.x, marked.y);
 }
 
 // The tool reads the screen again soon after its click, so the board repaints before anything else.

@@ -7,6 +7,7 @@
 
 #include "board_options.h"
 #include "click_log.h"
+#include "cover_window.h"
 #include "game_rules.h"
 #include "page_drawing.h"
 #include "pending_repaints.h"
@@ -14,7 +15,9 @@
 // The practice board's window: the game's page at the asked place and scale, dealt by the asked
 // seed. A left click on an empty cell removes what the game's rule removes and repaints at once;
 // every click is logged. With a lag, the click is taken and logged at once and shown that much
-// later. Runs on the thread that creates it.
+// later. Asked to, it moves its window right after the K-th click it takes and logs where the page
+// is then (moved <page x> <page y> origin <x> <y> marked <x> <y>), and lays a CoverWindow over the
+// grid's middle third right after the K-th click. Runs on the thread that creates it.
 class BoardWindow {
 public:
     BoardWindow(const BoardOptions& options, ClickLog& log);
@@ -32,6 +35,8 @@ public:
     const game::Board& Board() const { return board_; }
     int Removed() const { return removed_; }
     int Misses() const { return misses_; }
+    // The covering window while it shows, else null.
+    HWND Cover() const { return cover_.Handle(); }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,6 +45,8 @@ private:
     void ShowEmptied(const std::vector<game::Cell>& cells);
     void OnPaint();
     void CopyCanvasToDib();
+    void MoveOrCoverAfterClick();
+    void MovePage();
 
     BoardOptions options_;
     ClickLog& log_;
@@ -52,4 +59,6 @@ private:
     int removed_ = 0;
     int misses_ = 0;
     HWND window_ = nullptr;
+    uint32_t clicksTaken_ = 0;
+    CoverWindow cover_{log_};
 };

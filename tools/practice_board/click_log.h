@@ -9,6 +9,8 @@
 // follow it while the board runs:
 //   board <page x> <page y> origin <x> <y> marked <x> <y> seed <n>
 //   click <ms since start> <column> <row> removed <n>      (column and row 0 off the grid)
+//   moved <page x> <page y> origin <x> <y> marked <x> <y>  (after a move, where the page is now)
+//   cover-shown, cover-click and cover-gone lines           (see cover_window.h)
 //   summary left <n> removed <n> misses <n>
 class ClickLog {
 public:

@@ -54,4 +54,51 @@ TEST(BoardOptions, RefusesWhatItCannotRead) {
     for (const auto& arguments : refused) EXPECT_FALSE(ParseBoardOptions(arguments)) << arguments.size();
 }
 
+TEST(BoardOptions, ReadsAMoveAndACoverAndHasNeitherWithoutThem) {
+    const auto plain = ParseBoardOptions({L"--at", L"1,2"});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->moveAfter, 0u);
+    EXPECT_EQ(plain->coverAfter, 0u);
+
+    const auto both = ParseBoardOptions({L"--move", L"30,-40", L"--at", L"1,2", L"--cover-ms", L"2000",
+                                         L"--move-after", L"20", L"--cover-after", L"1"});
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->moveAfter, 20u);
+    EXPECT_EQ(both->moveBy, (game::Point{30, -40}));
+    EXPECT_EQ(both->coverAfter, 1u);
+    EXPECT_EQ(both->coverMs, 2000u);
+
+    const auto widest =
+        ParseBoardOptions({L"--at", L"1,2", L"--move-after", L"100000", L"--move", L"-4000,4000",
+                           L"--cover-after", L"100000", L"--cover-ms", L"600000"});
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->moveBy, (game::Point{-4000, 4000}));
+    EXPECT_EQ(widest->coverMs, 600000u);
+}
+
+TEST(BoardOptions, RefusesAMoveOrACoverThatIsHalfGivenOrUnreadable) {
+    const std::vector<std::vector<std::wstring>> refused = {
+        {L"--at", L"1,2", L"--move-after", L"3"},  // no offset
+        {L"--at", L"1,2", L"--move", L"0,40"},     // no click
+        {L"--at", L"1,2", L"--move-after", L"0", L"--move", L"0,40"},
+        {L"--at", L"1,2", L"--move-after", L"100001", L"--move", L"0,40"},
+        {L"--at", L"1,2", L"--move-after", L"3", L"--move", L"0,0"},  // a move of nothing
+        {L"--at", L"1,2", L"--move-after", L"3", L"--move", L"40"},
+        {L"--at", L"1,2", L"--move-after", L"3", L"--move", L"4001,0"},
+        {L"--at", L"1,2", L"--move-after", L"3", L"--move", L"0,-4001"},
+        {L"--at", L"1,2", L"--cover-after", L"3"},  // no time
+        {L"--at", L"1,2", L"--cover-ms", L"500"},   // no click
+        {L"--at", L"1,2", L"--cover-after", L"3", L"--cover-ms", L"0"},
+        {L"--at", L"1,2", L"--cover-after", L"3", L"--cover-ms", L"600001"},
+        {L"--at", L"1,2", L"--cover-after", L"-1", L"--cover-ms", L"500"},
+        {L"--at", L"1,2", L"--cover-after", L"3", L"--cover-ms", L"2s"},
+        {L"--move-after", L"3", L"--move", L"0,40"},  // no place
+    };
+    for (const auto& arguments : refused) {
+        std::wstring line;
+        for (const std::wstring& argument : arguments) line += argument + L" ";
+        EXPECT_FALSE(ParseBoardOptions(arguments)) << std::string(line.begin(), line.end());
+    }
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "page_cover.h"
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -66,6 +68,31 @@ game::Cell FirstBrick(const game::Board& board) {
         }
     }
     return {};
+}
+
+// The first empty cell, in the sweep's order, whose click removes bricks and that lies under the
+// cover (or, with `covered` false, outside it).
+game::Cell FirstRemovingCell(const game::Board& board, bool covered) {
+    for (int column = 1; column <= game::COLUMNS; ++column) {
+        for (int row = 1; row <= game::ROWS; ++row) {
+            const game::Cell cell{column, row};
+            if (game::Covered(cell) == covered && !board.RemovalFor(cell).empty()) return cell;
+        }
+    }
+    return {};
+}
+
+// The first line of the log that begins with `word`, without its line break; empty when none does.
+std::string LineOf(const std::string& log, const std::string& word) {
+    const size_t at = log.find("\n" + word);
+    if (at == std::string::npos) return {};
+    return log.substr(at + 1, log.find('\n', at + 1) - at - 1);
+}
+
+size_t CountOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 BoardOptions TestOptions(const std::filesystem::path& logPath) {
@@ -254,6 +281,162 @@ TEST(PracticeBoardAtAScale, DrawsLogsAndTakesClicksAtIt) {
         DestroyWindow(board.Handle());
         PumpUntil([] { return false; }, 50ms);
     }
+}
+
+// A page that moves: until its K-th click it stays put; right after it the window is (DX, DY)
+// further, the page is drawn there, the log says where, and clicks are taken at the new place.
+TEST_F(PracticeBoard, MovesRightAfterItsKthClickAndTakesClicksAtTheNewPlace) {
+    options.moveAfter = 2;
+    options.moveBy = {30, 40};
+    BoardWindow moving{options, log};
+    ASSERT_TRUE(moving.Create(GetModuleHandleW(nullptr)));
+    const game::Point origin = moving.Origin();
+    const auto corner = [&] {
+        POINT point{0, 0};
+        ClientToScreen(moving.Handle(), &point);
+        return game::Point{point.x, point.y};
+    };
+    const game::Cell brick = FirstBrick(moving.Board());
+    ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(moving.MarkedPoint()) == game::DOT_RED; }, 2000ms));
+
+    ClickAt(game::CellCentre(origin, brick));
+    ASSERT_TRUE(PumpUntil([&] { return moving.Misses() == 1; }, 2000ms));
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(corner(), (game::Point{20, 30})) << "moved before the K-th click";
+    EXPECT_EQ(moving.Origin(), origin);
+
+    ClickAt(game::CellCentre(origin, brick));
+    ASSERT_TRUE(PumpUntil([&] { return moving.Misses() == 2; }, 2000ms));
+    const game::Point moved{origin.x + 30, origin.y + 40};
+    EXPECT_EQ(moving.Origin(), moved);
+    EXPECT_EQ(moving.MarkedPoint(), game::MarkedPoint(moved));
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            return corner() == game::Point{50, 70};
+        },
+        2000ms))
+        << "the window is not there";
+    const std::string log = ReadAll(logPath);
+    std::ostringstream secondClick;
+    secondClick << " " << brick.column << " " << brick.row
+                << " removed 0\nmoved 50 70 origin 82 134 marked 78 130\n";
+    EXPECT_NE(log.find(secondClick.str()), std::string::npos) << log;
+    EXPECT_EQ(CountOf(log, "\nmoved "), 1u) << log;
+
+    // The screen shows the page at its new place.
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(moving.MarkedPoint()) == game::DOT_RED; }, 2000ms));
+    for (const game::Cell cell : {game::Cell{1, 1}, game::Cell{12, 8}, game::Cell{23, 15}}) {
+        const game::Point centre = game::CellCentre(moved, cell);
+        const game::Rgb expected = game::CentreColour(moving.Board(), cell);
+        EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(centre) == expected; }, 2000ms))
+            << cell.column << "," << cell.row;
+    }
+
+    // A click at a cell's new centre is that cell's, and the page does not move again.
+    const game::Cell target = FirstRemovingCell(moving.Board());
+    const size_t removes = moving.Board().RemovalFor(target).size();
+    ClickAt(game::CellCentre(moved, target));
+    ASSERT_TRUE(PumpUntil([&] { return moving.Removed() > 0; }, 2000ms));
+    EXPECT_EQ(moving.Removed(), static_cast<int>(removes));
+    std::ostringstream clicked;
+    clicked << " " << target.column << " " << target.row << " removed " << removes << "\n";
+    const std::string after = ReadAll(logPath);
+    EXPECT_EQ(after.substr(after.size() - clicked.str().size()), clicked.str()) << after;
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(corner(), (game::Point{50, 70}));
+    DestroyWindow(moving.Handle());
+}
+
+// A cover: right after the K-th click another window, ordinary and not topmost, lies over the
+// grid's middle third, above the board even when the board is clicked; a click on it is logged as
+// the cover's and never reaches the board; after its time it goes, and the board shows and takes
+// clicks there again.
+TEST_F(PracticeBoard, ACoverTakesClicksWithoutPassingThemOnAndGoesAfterItsTime) {
+    constexpr auto COVER = 2500ms;
+    options.coverAfter = 1;
+    options.coverMs = static_cast<uint32_t>(COVER.count());
+    BoardWindow covered{options, log};
+    ASSERT_TRUE(covered.Create(GetModuleHandleW(nullptr)));
+    const game::Point origin = covered.Origin();
+    const game::Cell outside = FirstRemovingCell(covered.Board(), false);
+    const game::Cell under = FirstRemovingCell(covered.Board(), true);
+    ASSERT_TRUE(game::Board::Contains(outside));
+    ASSERT_TRUE(game::Board::Contains(under));
+    const size_t underRemoves = covered.Board().RemovalFor(under).size();
+    const game::Point underCentre = game::CellCentre(origin, under);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenPixel(underCentre) == game::ShadeOf(under); }, 2000ms));
+    EXPECT_EQ(covered.Cover(), nullptr);
+
+    const auto clicked = std::chrono::steady_clock::now();
+    ClickAt(game::CellCentre(origin, outside));
+    ASSERT_TRUE(PumpUntil([&] { return covered.Cover() != nullptr; }, 2000ms));
+    const HWND cover = covered.Cover();
+    const game::Rect bounds = game::CoverBounds(origin);
+    RECT rect{};
+    GetWindowRect(cover, &rect);
+    EXPECT_EQ(rect.left, bounds.left);
+    EXPECT_EQ(rect.top, bounds.top);
+    EXPECT_EQ(rect.right - rect.left, bounds.width);
+    EXPECT_EQ(rect.bottom - rect.top, bounds.height);
+    wchar_t title[64] = {};
+    GetWindowTextW(cover, title, 64);
+    EXPECT_EQ(std::wstring(title), L"Tilvorn practice cover");
+    EXPECT_EQ(GetAncestor(cover, GA_PARENT), GetDesktopWindow()) << "not a top-level window";
+    EXPECT_EQ(GetWindowLongPtrW(cover, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "topmost";
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(underCentre) == game::COVER_SLATE; }, 2000ms));
+    const game::Cell beside{game::COVER_FIRST_COLUMN - 1, game::COVER_FIRST_ROW};
+    EXPECT_EQ(ScreenPixel(game::CellCentre(origin, beside)), game::CentreColour(covered.Board(), beside));
+
+    // A click on the board beside it leaves the cover on top.
+    ClickAt(game::CellCentre(origin, beside));
+    ASSERT_TRUE(PumpUntil([&] { return CountOf(ReadAll(logPath), "\nclick ") == 2; }, 2000ms))
+        << ReadAll(logPath);
+    PumpUntil([] { return false; }, 100ms);
+    POINT underPoint{underCentre.x, underCentre.y};
+    EXPECT_EQ(WindowFromPoint(underPoint), cover);
+
+    // A click on the cover is the cover's.
+    const int removed = covered.Removed();
+    const int misses = covered.Misses();
+    ClickAt(underCentre);
+    std::ostringstream coverClick;
+    coverClick << "cover-click " << underCentre.x << " " << underCentre.y << "\n";
+    ASSERT_TRUE(
+        PumpUntil([&] { return ReadAll(logPath).find(coverClick.str()) != std::string::npos; }, 2000ms))
+        << ReadAll(logPath);
+    PumpUntil([] { return false; }, 100ms);
+    EXPECT_NE(covered.Cover(), nullptr)
+        << "gone before the click on it was checked; the test needs a longer cover";
+    EXPECT_EQ(covered.Removed(), removed);
+    EXPECT_EQ(covered.Misses(), misses);
+    EXPECT_EQ(CountOf(ReadAll(logPath), "\nclick "), 2u) << ReadAll(logPath);
+
+    // After its time it goes, and the board is there again.
+    ASSERT_TRUE(PumpUntil([&] { return covered.Cover() == nullptr; }, COVER + 5000ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - clicked, COVER - 20ms) << "gone before its time";
+    EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(underCentre) == game::ShadeOf(under); }, 2000ms));
+    const std::string log = ReadAll(logPath);
+    std::ostringstream place;
+    place << " " << bounds.left << " " << bounds.top << " " << bounds.width << " " << bounds.height;
+    EXPECT_TRUE(LineOf(log, "cover-shown ").ends_with(place.str())) << log;
+    EXPECT_LT(log.find("\nclick "), log.find("\ncover-shown "))
+        << "the cover came before the click that brings it";
+    // Shown and gone by the board's clock at least the cover's time apart.
+    std::istringstream shownLine(LineOf(log, "cover-shown "));
+    std::istringstream goneLine(LineOf(log, "cover-gone "));
+    std::string word;
+    long long shownMs = -1;
+    long long goneMs = -1;
+    shownLine >> word >> shownMs;
+    goneLine >> word >> goneMs;
+    ASSERT_GE(shownMs, 0) << log;
+    ASSERT_GE(goneMs, 0) << log;
+    EXPECT_GE(goneMs - shownMs, COVER.count() - 20) << log;
+
+    ClickAt(underCentre);
+    ASSERT_TRUE(PumpUntil([&] { return covered.Removed() > removed; }, 2000ms));
+    EXPECT_EQ(covered.Removed(), removed + static_cast<int>(underRemoves));
+    DestroyWindow(covered.Handle());
 }
 
 }  // namespace
