@@ -118,10 +118,9 @@ void ShowNoteWindow(const wchar_t* text) {
 
     const RECT& work = monitor.rcWork;
     const SIZE size = OuterSizeFor(text, work);
-    const ScreenRect place =
-        NoteRect({pointer.x, pointer.y}, size.cx, size.cy,
-                 {work.left, work.top, work.right - work.left, work.bottom - work.top},
-                 static_cast<double>(dpi) / USER_DEFAULT_SCREEN_DPI);
+    const ScreenRect place = NoteRect({pointer.x, pointer.y}, size.cx, size.cy,
+                                      {work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                      static_cast<double>(dpi) / USER_DEFAULT_SCREEN_DPI);
     SetWindowPos(note.window, HWND_TOPMOST, place.left, place.top, place.width, place.height, SWP_NOACTIVATE);
     InvalidateRect(note.window, nullptr, TRUE);
     ShowWindow(note.window, SW_SHOWNOACTIVATE);

@@ -49,6 +49,7 @@ public:
     ScreenRect MainWindowRect() override;
     void Look(ScreenRect region) override { reader_.Look(region); }
     int64_t NowMs() override;
+    void ShowNote(NothingToPlay why) override;
 
 private:
     ScreenPoint ReadPointer();

@@ -27,8 +27,8 @@ std::vector<HWND> NoteWindows() {
 // The note as the program shows it, through its screen services, while another window of the
 // process is active and has the focus, as the game's window would.
 TEST(NoteWindow, ShowsBesideThePointerWithoutTakingTheFocusAndGoesAwayByItself) {
-    HWND active = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400, 300, 200, nullptr,
-                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND active = CreateWindowExW(0, L"EDIT", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600, 400, 300, 200,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(active, nullptr);
     SetForegroundWindow(active);
     SetFocus(active);
