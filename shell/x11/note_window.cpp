@@ -12,10 +12,6 @@
 
 namespace {
 
-// The colours of a tool tip as Windows draws one by default, as the Windows note shows.
-const QColor NOTE_BACKGROUND(255, 255, 225);
-const QColor NOTE_TEXT(0, 0, 0);
-
 // A tool tip window: never managed or decorated, never given the focus, never activated by its
 // showing; the pointer's presses on it go to it and do nothing.
 class NoteWindow final : public QLabel {
@@ -29,9 +25,10 @@ public:
         setTextFormat(Qt::PlainText);
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
+        // The style's tool-tip colours, as the Windows note takes the system's.
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, NOTE_BACKGROUND);
-        colours.setColor(QPalette::WindowText, NOTE_TEXT);
+        colours.setColor(QPalette::Window, colours.color(QPalette::ToolTipBase));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::ToolTipText));
         setPalette(colours);
         setAutoFillBackground(true);
         ending_.setSingleShot(true);
