@@ -270,7 +270,8 @@ case "$scenario" in
     wait_for "$out/note.out" '^watching' 10
     xdotool key ctrl+z
     wait_for "$out/note.out" '^(shown|none)' 40
-    grep -q '^shown' "$out/note.out" || fail "no note named as expected: $(xwininfo -root -children | grep -v '^ *$')"
+    grep -q '^shown' "$out/note.out" ||
+      fail "no window named as the note: $(xdotool search --onlyvisible --pid "$tilvorn_pid" --name . getwindowname %@ 2>&1)"
     focus_shown=$(xdotool getwindowfocus)
     png note
     wait_exit "$note_pid" 40

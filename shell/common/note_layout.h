@@ -5,13 +5,13 @@
 // Where and for how long both shells show the note that says why a start or a run ended with
 // nothing to play.
 
-// Long enough to read the note's two lines, where the player is looking, after the press that
-// found nothing; short enough that the note is gone before most players have moved the pointer
-// and pressed again.
+// As long as Windows shows a tool tip by default (ten double-click times of 500 ms): time to read
+// the two short lines beside the pointer, where the player is looking after the press; any
+// longer, and the note lingers over the page while the player has moved on.
 inline constexpr int NOTE_SHOWN_MS = 5000;
 
-// Page-independent lengths at 96 DPI, times the display scale: the space between the note's
-// edge and its text, and between the pointer and the note.
+// Lengths at 96 DPI, each times the display scale: the space between the note's edge and its
+// text, and between the pointer and the note.
 inline constexpr int NOTE_PADDING = 6;
 inline constexpr int NOTE_GAP = 4;
 // The pointer's arrow lies right of and below its hot spot; a note on that side keeps clear of it.

@@ -10,7 +10,8 @@
 
 // The program's ScreenServices on X11: the root window's pixels, the pointer and XTest's clicks on
 // the program's own X connection, whose hotkey events it also handles; Qt's event queue; and the
-// main window's interval box, planned mode and place. Every call on the window thread.
+// main window's interval box, planned mode and place; and the note beside the pointer
+// (note_window.h). Every call on the window thread.
 class X11ScreenServices final : public ScreenServices {
 public:
     // Hotkey presses from the connection go to `hotkeyHandler`, nested in the call that handles
