@@ -28,6 +28,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
 
     if (!LocateBoardOrigin(run, screen)) {
         run.stopped = 1;
+        screen.ShowNote(NothingToPlay::NoBoardNearPointer);
         return;
     }
     // A page that merely holds the light shade is no board at any scale: then nothing moves.
@@ -35,6 +36,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     const std::optional<double> scale = ChooseScale(screen, run.origin, run.anchor, hidden);
     if (!scale) {
         run.stopped = 1;
+        screen.ShowNote(NothingToPlay::NoBoardNearPointer);
         return;
     }
     run.scale = *scale;

@@ -22,5 +22,6 @@ inline constexpr int32_t WINDOW_SHIFT = 625;
 // the run's message pumps.
 //
 // When no board is found under the pointer, or none verifies at any scale, the run ends there: no
-// window move, no click, and `stopped` is 1 again for the next start.
+// window move, no click, and `stopped` is 1 again for the next start; the last call is the note
+// NoBoardNearPointer. A start that plays shows no note.
 void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier);

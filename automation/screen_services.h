@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "nothing_to_play.h"
 #include "screen_types.h"
 
 // A coordinate no display covers, for a pointer whose place the system cannot tell (on a desktop the
@@ -85,4 +86,10 @@ public:
 
     // Milliseconds on a clock that only goes forward, for bounding the wait for a click to show.
     virtual int64_t NowMs() = 0;
+
+    // Shows the player, for a few seconds, why a start or a run ended with nothing to play; a second
+    // note replaces the first. The note takes no focus, so the window that had it keeps it and the
+    // next Ctrl+Z works at once; it is not modal and writes nothing anywhere. Returns at once, and
+    // the note goes away by itself.
+    virtual void ShowNote(NothingToPlay why) = 0;
 };

@@ -14,9 +14,17 @@
 //   tilvorn_desk_tool watch-input                       prints every mouse button and key event until closed
 //   tilvorn_desk_tool describe-box <title> <seconds>    waits for a message box and prints its parts
 //   tilvorn_desk_tool press-ok <title>                  presses a message box's OK button
+//   tilvorn_desk_tool follow-window <class> <seconds>   prints "watching", waits for a visible window of
+//                                                       that class and prints "shown", its text as
+//                                                       "line <text>" per line, "rect <left> <top>
+//                                                       <right> <bottom>" and "visible 1", then "gone
+//                                                       after <ms>" once it is hidden or destroyed;
+//                                                       exits 1 ("none" or "still shown") when either
+//                                                       takes longer than <seconds>
 // Exits 1 when the window asked for does not exist, 2 on a wrong command line.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -273,6 +281,40 @@ int PressOk(const wchar_t* title) {
     return 0;
 }
 
+int FollowWindow(const wchar_t* windowClass, double seconds) {
+    const auto limit = std::chrono::duration<double>(seconds);
+    Say("watching");
+    HWND window = WaitFor([&] { return FindWindowW(windowClass, nullptr); }, seconds);
+    if (!window) {
+        Say("none");
+        return 1;
+    }
+    const auto shown = std::chrono::steady_clock::now();
+    Say("shown");
+    const std::wstring text = TextOf(window);
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(L"\r\n", start), text.size());
+        Say("line " + Utf8(text.substr(start, end - start)));
+        start = end + 2;
+    }
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    Say("rect " + std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+        std::to_string(rect.right) + " " + std::to_string(rect.bottom));
+    Say(std::string("visible ") + (IsWindowVisible(window) ? "1" : "0"));
+    while (IsWindow(window) && IsWindowVisible(window)) {
+        if (std::chrono::steady_clock::now() - shown > limit) {
+            Say("still shown");
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto lasted =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - shown);
+    Say("gone after " + std::to_string(lasted.count()));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -291,6 +333,7 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"watch-input" && argc == 2) return WatchInput();
     if (command == L"describe-box" && argc == 4) return DescribeBox(argv[2], _wtof(argv[3]));
     if (command == L"press-ok" && argc == 3) return PressOk(argv[2]);
+    if (command == L"follow-window" && argc == 4) return FollowWindow(argv[2], _wtof(argv[3]));
     std::fprintf(stderr, "unknown command; see the comment at the top of desk_tool.cpp\n");
     return 2;
 }

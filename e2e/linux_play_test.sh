@@ -11,6 +11,9 @@
 #   closed-during-a-run                      a close mid-run ends the program with exit code 0 at once
 #   ctrl-z-held-elsewhere                    the message names the key; Ctrl+X still reaches Tilvorn
 #   refused-without-x11                      a Wayland session with no X display: the message, exit 3
+#   no-board-note[-dpi-<dpi>]                Ctrl+Z over a plain window: the note shows beside the
+#                                            pointer and goes by itself, the focus stays, no click;
+#                                            with -dpi-, the desktop's Xft.dpi set to it
 # The play scenarios type a pause of 20 ms, or of $INTERVAL ms when it is set (50 for the figure of
 # a game's time in the README). Leaves its logs and screenshots in linux-test-output/<scenario>.
 # Ends only what it started, by pid.
@@ -32,6 +35,8 @@ source "$(dirname "$0")/steps.sh"
 
 tilvorn_pid=""
 holder_pid=""
+plain_pid=""
+note_pid=""
 window_scale=1
 
 fail() {
@@ -43,7 +48,7 @@ fail() {
 
 cleanup() {
   local pid
-  for pid in "$tilvorn_pid" "$holder_pid"; do
+  for pid in "$tilvorn_pid" "$holder_pid" "$plain_pid" "$note_pid"; do
     [[ -n "$pid" ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
   done
   browser_stop
@@ -246,6 +251,48 @@ case "$scenario" in
     grep -q "Ctrl+Z pressed" "$out/tilvorn.err" && fail "Ctrl+Z reached Tilvorn"
     close_tilvorn
     grep "已被其他程序占用" "$out/tilvorn.err"
+    ;;
+
+  no-board-note | no-board-note-dpi-*)
+    [[ "$scenario" == *-dpi-* ]] && { xrdb -merge <<<"Xft.dpi: ${scenario##*-dpi-}" || fail "xrdb could not set Xft.dpi"; }
+    "$desk_tool" plain-window >"$out/plain.out" 2>&1 &
+    plain_pid=$!
+    wait_for "$out/plain.out" '^shown' 10
+    plain_window=$(sed -n 's/^shown //p' "$out/plain.out")
+    start_tilvorn
+    # Far from Tilvorn's window, in the middle of the screen; the plain window has the focus.
+    xdotool mousemove 400 300
+    timeout 5 xdotool windowfocus --sync "$plain_window" || fail "could not focus the plain window"
+    focus_before=$(xdotool getwindowfocus)
+    note_text=$'没有在指针附近找到棋盘。\n请把指针放在棋盘左上方的红点上，再按 Ctrl+Z。'
+    "$desk_tool" follow-window "$note_text" 30 >"$out/note.out" 2>&1 &
+    note_pid=$!
+    wait_for "$out/note.out" '^watching' 10
+    xdotool key ctrl+z
+    wait_for "$out/note.out" '^(shown|none)' 40
+    grep -q '^shown' "$out/note.out" ||
+      fail "no window named as the note: $(xdotool search --onlyvisible --pid "$tilvorn_pid" --name . getwindowname %@ 2>&1)"
+    focus_shown=$(xdotool getwindowfocus)
+    png note
+    wait_exit "$note_pid" 40
+    note_pid=""
+    expect "the note went by itself" "$exit_code $(grep -c '^gone after' "$out/note.out")" "0 1"
+    expect "the focus while the note showed" "$focus_shown" "$focus_before"
+    expect "the focus after the note" "$(xdotool getwindowfocus)" "$focus_before"
+    read -r _ note_x note_y note_width note_height < <(grep '^rect' "$out/note.out")
+    # Clear of the pointer's row and column, which the scans from it read, and on the screen.
+    ((note_y + note_height <= 300 || note_y > 300)) || fail "the note lies across the pointer's row"
+    ((note_x + note_width <= 400 || note_x > 400)) || fail "the note lies across the pointer's column"
+    ((note_x >= 0 && note_y >= 0 && note_x + note_width <= 1920 && note_y + note_height <= 1200)) ||
+      fail "the note is off the screen: $note_x $note_y $note_width x $note_height"
+    wait_for "$out/tilvorn.err" "start handled in" 10
+    expect "presses on the plain window" "$(grep -c '^button' "$out/plain.out")" 0
+    expect "the pointer after the start" "$(xdotool getmouselocation | cut -d' ' -f1-2)" "x:400 y:300"
+    placed="$tilvorn_x $tilvorn_y $WIDTH x $HEIGHT"
+    read_tilvorn_place
+    expect "Tilvorn's place and size" "$tilvorn_x $tilvorn_y $WIDTH x $HEIGHT" "$placed"
+    close_tilvorn
+    echo "the note at $note_x,$note_y, $note_width x $note_height, $(grep '^gone' "$out/note.out")"
     ;;
 
   refused-without-x11)

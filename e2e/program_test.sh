@@ -55,11 +55,31 @@ case "$scenario" in
     start_watcher
     before=$(desk rect Tilvorn)
     desk pointer 100 100  # the top row of the screen holds no board
+    # The note that says so, followed from before the press.
+    start note "$desk_tool" follow-window "Tilvorn note" 30
+    wait_for "$out/note.out" '^watching' 20
+    timeout 5 xdotool windowfocus --sync "$tilvorn_x_window" || fail "could not focus Tilvorn"
+    focus_before=$(xdotool getwindowfocus)
     press "$tilvorn_x_window" ctrl+z
     wait_for "$out/watcher.out" "^key down $VK_Z\$" 10
+    wait_for "$out/note.out" '^(visible|none)' 40
+    focus_shown=$(xdotool getwindowfocus)
+    import -window root "$out/note.png"
     sleep 2
     expect "button events after a start over no board" "$(button_events)" 0
     expect "Tilvorn's place after a start over no board" "$(desk rect Tilvorn)" "$before"
+    expect "the note's text" "$(tr -d '\r' <"$out/note.out" | sed -n 's/^line //p')" \
+      $'没有在指针附近找到棋盘。\n请把指针放在棋盘左上方的红点上，再按 Ctrl+Z。'
+    read -r _ note_left note_top note_right note_bottom < <(tr -d '\r' <"$out/note.out" | grep '^rect')
+    # Clear of the pointer's row and column, which the scans from it read, and on the screen.
+    ((note_bottom <= 100 || note_top > 100)) || fail "the note lies across the pointer's row"
+    ((note_right <= 100 || note_left > 100)) || fail "the note lies across the pointer's column"
+    ((note_left >= 0 && note_top >= 0 && note_right <= 1024 && note_bottom <= 768)) ||
+      fail "the note is off the screen: $note_left $note_top $note_right $note_bottom"
+    wait_exit "$note_pid" 40
+    expect "the note went by itself" "$exit_code $(tr -d '\r' <"$out/note.out" | grep -c '^gone after')" "0 1"
+    expect "the focus while the note showed" "$focus_shown" "$focus_before"
+    expect "the focus after the note" "$(xdotool getwindowfocus)" "$focus_before"
 
     # The run has ended, so the next start runs. Tilvorn is closed at its third click, during the
     # second-long pause that follows it.

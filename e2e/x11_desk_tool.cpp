@@ -7,14 +7,27 @@
 //                                    holds them: "Ctrl+Z held in all", "in none" or "in 1 of 4"
 //   x11_desk_tool close <window id>  asks the window to close, as a window manager's close button
 //                                    does (WM_DELETE_WINDOW)
+//   x11_desk_tool plain-window       shows a plain white window over the whole screen, below every
+//                                    window mapped later; prints "shown <window id>", then
+//                                    "button <button> <x> <y>" for each press on it, until it is ended
+//   x11_desk_tool follow-window <name> <seconds>
+//                                    prints "watching", waits for a viewable top-level window whose
+//                                    name (_NET_WM_NAME, else WM_NAME) is exactly <name>, prints
+//                                    "shown <window id>" and "rect <x> <y> <width> <height>", then
+//                                    "gone after <ms>" once it is unmapped or destroyed; exits 1
+//                                    ("none" or "still shown") when either takes longer than <seconds>
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -111,6 +124,102 @@ int Close(Display* display, const char* windowText) {
     return lastError == 0 ? 0 : 1;
 }
 
+int PlainWindow(Display* display) {
+    const int screen = DefaultScreen(display);
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0,
+                                              DisplayWidth(display, screen), DisplayHeight(display, screen),
+                                              0, BlackPixel(display, screen), WhitePixel(display, screen));
+    XStoreName(display, window, "Tilvorn test: plain window");
+    XSelectInput(display, window, ButtonPressMask);
+    XMapWindow(display, window);
+    XSync(display, False);
+    std::printf("shown %lu\n", window);
+    std::fflush(stdout);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == ButtonPress) {
+            std::printf("button %u %d %d\n", event.xbutton.button, event.xbutton.x_root,
+                        event.xbutton.y_root);
+            std::fflush(stdout);
+        }
+    }
+}
+
+// The window's name as a UTF-8 string: _NET_WM_NAME where it has one, else WM_NAME.
+std::string NameOf(Display* display, Window window) {
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    for (const Atom property : {XInternAtom(display, "_NET_WM_NAME", False), XA_WM_NAME}) {
+        Atom type = None;
+        int format = 0;
+        unsigned long length = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, AnyPropertyType, &type, &format,
+                               &length, &after, &data) != Success) {
+            continue;
+        }
+        std::string name;
+        if (data && format == 8 && (type == utf8 || type == XA_STRING))
+            name.assign(reinterpret_cast<char*>(data), length);
+        if (data) XFree(data);
+        if (!name.empty()) return name;
+    }
+    return {};
+}
+
+bool Viewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    lastError = 0;
+    const bool known = XGetWindowAttributes(display, window, &attributes) != 0;
+    XSync(display, False);
+    return known && lastError == 0 && attributes.map_state == IsViewable;
+}
+
+Window ViewableWindowNamed(Display* display, const std::string& name) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        if (Viewable(display, children[i]) && NameOf(display, children[i]) == name) found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+int FollowWindow(Display* display, const std::string& name, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    std::printf("watching\n");
+    std::fflush(stdout);
+    const auto began = Clock::now();
+    Window window = 0;
+    while ((window = ViewableWindowNamed(display, name)) == 0) {
+        if (Clock::now() - began > limit) {
+            std::printf("none\n");
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto shown = Clock::now();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    std::printf("shown %lu\nrect %d %d %d %d\n", window, attributes.x, attributes.y, attributes.width,
+                attributes.height);
+    std::fflush(stdout);
+    while (Viewable(display, window)) {
+        if (Clock::now() - shown > limit) {
+            std::printf("still shown\n");
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const auto lasted = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown);
+    std::printf("gone after %lld\n", static_cast<long long>(lasted.count()));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +232,12 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "hold-ctrl-z") == 0) return HoldCtrlZ(display);
     if (argc == 2 && std::strcmp(argv[1], "grabs") == 0) return Grabs(display);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(display, argv[2]);
-    std::fprintf(stderr, "usage: x11_desk_tool hold-ctrl-z | grabs | close <window id>\n");
+    if (argc == 2 && std::strcmp(argv[1], "plain-window") == 0) return PlainWindow(display);
+    if (argc == 4 && std::strcmp(argv[1], "follow-window") == 0) {
+        return FollowWindow(display, argv[2], std::atof(argv[3]));
+    }
+    std::fprintf(stderr,
+                 "usage: x11_desk_tool hold-ctrl-z | grabs | close <window id> | plain-window | "
+                 "follow-window <name> <seconds>\n");
     return 2;
 }

@@ -49,6 +49,7 @@ public:
     // Every click is taken to show at once, so that no removal is awaited.
     Colour CheckPixel(int32_t, int32_t) override { return COLOUR_INVALID; }
     int64_t NowMs() override { return 0; }
+    void ShowNote(NothingToPlay) override {}
 
 private:
     game::Canvas page_;

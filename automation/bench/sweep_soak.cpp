@@ -81,6 +81,7 @@ public:
     void Look(ScreenRect) override {}
     // The board the soak sweeps has no move left, so nothing is ever awaited.
     int64_t NowMs() override { return 0; }
+    void ShowNote(NothingToPlay) override {}
 
 private:
     game::Canvas page_;

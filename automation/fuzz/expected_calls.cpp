@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board_model.h"
+#include "nothing_to_play.h"
 #include "reference_colours.h"
 
 namespace {
@@ -71,7 +72,7 @@ const char* StepName(int step) {
         "scan test",   "scale queries", "candidate look", "candidate checks", "window move", "uncovering",
         "pass top",    "pass look",     "column top",     "cell centre",      "probe read",  "probe pump",
         "click",       "pause",         "confirming",     "cell pump",        "column pump", "pass pump",
-        "planned run", "return",        "returned",       "no call",
+        "planned run", "no board note", "return",         "returned",         "no call",
     };
     return names[step];
 }
@@ -95,7 +96,7 @@ const char* CallName(Call call) {
     static const char* const names[] = {
         "interval text", "planned mode",  "cursor x",    "cursor y",    "begin run", "read",
         "check",         "look",          "pump",        "click",       "pause",     "wait",
-        "clock",         "display scale", "window rect", "window move", "return",
+        "clock",         "display scale", "window rect", "window move", "note",      "return",
     };
     return names[static_cast<int>(call)];
 }
@@ -151,7 +152,7 @@ void ExpectedCalls::Resolve(const ObservedCall& call) {
                     scanningRow_ = false;
                 } else if (scanColour_ == reference::OFF_SCREEN) {
                     noBoard_ = true;
-                    step_ = Step::Return;
+                    step_ = Step::NoBoardNote;
                 } else {
                     firstScanRead_ = false;
                     step_ = Step::ScanRead;
@@ -218,7 +219,7 @@ void ExpectedCalls::EndCandidate() {
         step_ = Step::CandidateLook;
     } else {
         noBoard_ = true;
-        step_ = Step::Return;
+        step_ = Step::NoBoardNote;
     }
 }
 
@@ -300,6 +301,13 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
         case Step::Pause:
             expected = Call::Pause;
             break;
+        case Step::NoBoardNote:
+            expected = Call::Note;
+            if (call.call == Call::Note &&
+                call.value != static_cast<int64_t>(NothingToPlay::NoBoardNearPointer)) {
+                Fail("a start that finds no board says so: the note NoBoardNearPointer");
+            }
+            break;
         case Step::Return:
         case Step::Nothing:
             expected = Call::Return;
@@ -322,6 +330,8 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
     const bool choosingScale =
         step_ == Step::ScaleQueries || step_ == Step::CandidateLook || step_ == Step::CandidateChecks;
     if (step_ == Step::Nothing) Fail("a stop, or a start during a run, makes no call");
+    if (step_ == Step::NoBoardNote) Fail("a start that finds no board shows its note before it returns");
+    if (call.call == Call::Note) Fail("a note only as the last call of a start that found no board");
     if (choosingScale && (call.call == Call::Read || call.call == Call::Pump)) {
         Fail("the scale choice only looks and checks, and lets no message through");
     }
@@ -509,6 +519,10 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             budgetReached_ = false;
             stoppedAtColumnTop_ = false;
             step_ = Step::PassTop;
+            break;
+        case Step::NoBoardNote:
+            expected.stopped = 1;
+            step_ = Step::Return;
             break;
         case Step::Return:
             if (noBoard_) expected.stopped = 1;

@@ -25,6 +25,8 @@
 // candidate in order looks at the board's region at that scale and checks every sample point the
 // window does not hide, until a candidate verifies (see board_reference.h for both); it moves the
 // window beside the origin at that scale, whose record it keeps, or returns stopped when none does.
+// A start that finds no board, by the scans or at any scale, shows the note NoBoardNearPointer as
+// its last call before it returns; no other call shows a note.
 // Where the window hid sample points, it waits until they show the board again (AwaitRules). A
 // planned run then keeps PlannedRunRules. The sweep makes passes of 23 columns of 15 cells, each
 // pass opened by a look at the board; the stop flag and the budget are looked at only at the top of
@@ -79,6 +81,7 @@ private:
         ColumnPump,
         PassPump,
         Planned,
+        NoBoardNote,
         Return,
         Returned,
         Nothing,

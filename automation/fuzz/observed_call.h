@@ -22,6 +22,7 @@ enum class Call {
     DisplayScale,
     WindowRect,
     MoveWindow,
+    Note,
     Return,  // the hotkey call itself returning
 };
 
@@ -29,7 +30,7 @@ struct ObservedCall {
     Call call;
     ScreenPoint at{};     // a read's, check's or click's point; where the display scale was asked
     int64_t value = 0;    // the colour read, a cursor coordinate, the milliseconds, the window's left edge,
-                          // the planned mode
+                          // the planned mode, a note's NothingToPlay
     ScreenRect region{};  // a look's region, the window's rectangle
     double scale = 0;     // the display scale reported
     int64_t nowMs = 0;    // the screen's clock as the call began

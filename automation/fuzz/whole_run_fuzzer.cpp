@@ -237,6 +237,10 @@ public:
         return nowMs_;
     }
 
+    void ShowNote(NothingToPlay why) override {
+        Observe({.call = Call::Note, .value = static_cast<int64_t>(why)});
+    }
+
     // ScreenReference
     Colour InLatestLook(ScreenPoint point) const override {
         if (latestLook_ && latestLook_->region.Contains(point))

@@ -32,6 +32,7 @@ std::vector<ScreenEvent> RecordingScreen::SweepEvents() const {
 }
 
 std::vector<ScreenEvent> RecordingScreen::EventsOf(ScreenEvent::Kind kind) const {
+    if (kind == ScreenEvent::Kind::Note) return notes_;
     std::vector<ScreenEvent> selected;
     std::copy_if(events_.begin(), events_.end(), std::back_inserter(selected),
                  [&](const ScreenEvent& event) { return event.kind == kind; });
@@ -39,6 +40,7 @@ std::vector<ScreenEvent> RecordingScreen::EventsOf(ScreenEvent::Kind kind) const
 }
 
 int64_t RecordingScreen::Count(ScreenEvent::Kind kind) const {
+    if (kind == ScreenEvent::Kind::Note) return static_cast<int64_t>(notes_.size());
     return std::count_if(events_.begin(), events_.end(),
                          [&](const ScreenEvent& event) { return event.kind == kind; });
 }
@@ -120,6 +122,11 @@ void RecordingScreen::WaitMs(int32_t ms) {
 
 int64_t RecordingScreen::NowMs() {
     return nowMs_;
+}
+
+void RecordingScreen::ShowNote(NothingToPlay why) {
+    notes_.push_back(
+        {ScreenEvent::Kind::Note, static_cast<int32_t>(why), static_cast<int32_t>(events_.size())});
 }
 
 void RecordingScreen::PumpPendingMessages() {

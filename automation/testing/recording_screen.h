@@ -25,11 +25,16 @@ struct ScreenEvent {
         Look,
         Check,
         Wait,
+        // The note a start or a run shows when it ends with nothing to play: kept apart, in Notes().
+        Note,
     };
 
     Kind kind;
-    int32_t x = 0;  // the point of a read, check or click; the milliseconds of a pause or wait; the
-    int32_t y = 0;  // left edge of a move; the look's left and top
+    // The point of a read, check or click; in x the milliseconds of a pause or wait, or the left
+    // edge of a move; the look's left and top; in x a note's NothingToPlay, in y how many of
+    // Events() came before it.
+    int32_t x = 0;
+    int32_t y = 0;
     int32_t width = 0;  // the look's size
     int32_t height = 0;
 
@@ -40,6 +45,9 @@ struct ScreenEvent {
 // outside its bounds, a pointer, an interval box, the planned-mode choice and a main window. It
 // records every call in the order it happens, and it lets a test act inside a given pump, as the
 // window system runs a hotkey handler there.
+//
+// A note shows the player something and touches nothing a run reads or acts on, so it goes to a
+// record of its own, Notes(), and Events() holds every other call.
 //
 // Looks work as on a real screen read in frames (FramedScreen): a look copies its region, and until
 // the next look, click or run's beginning the reads inside it see that copy, not the live pixels.
@@ -63,8 +71,10 @@ public:
     void BeforeReading(std::function<void(int64_t nowMs)> action);
 
     const std::vector<ScreenEvent>& Events() const { return events_; }
+    const std::vector<ScreenEvent>& Notes() const { return notes_; }
     // The calls of the column sweep and the run control, without the looks, checks and waits.
     std::vector<ScreenEvent> SweepEvents() const;
+    // Of Events(), or for Kind::Note, Notes().
     std::vector<ScreenEvent> EventsOf(ScreenEvent::Kind kind) const;
     int64_t Count(ScreenEvent::Kind kind) const;
 
@@ -116,6 +126,7 @@ public:
     Colour CheckPixel(int32_t x, int32_t y) override;
     void WaitMs(int32_t ms) override;
     int64_t NowMs() override;
+    void ShowNote(NothingToPlay why) override;
 
     // The colour of the main window's face, which no board shows.
     static constexpr Colour WINDOW_FACE = 0xF0F0F0;
@@ -136,6 +147,7 @@ private:
     game::Rgb background_;
     bool clicked_ = false;
     std::vector<ScreenEvent> events_;
+    std::vector<ScreenEvent> notes_;
     int64_t pumps_ = 0;
     int64_t nowMs_ = 0;
     std::map<int64_t, std::vector<std::function<void()>>> pumpActions_;

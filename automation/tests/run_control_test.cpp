@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "live_board.h"
+#include "scale_choice.h"
+#include "seeded_game.h"
 #include "test_screens.h"
 
 namespace {
@@ -262,6 +264,47 @@ TEST_F(RunControlOnBoards, EveryStartReadsTheBoxThenThePointersXThenItsY) {
         ++run1Clicks;
     }
     EXPECT_GT(run1Clicks, 0u);
+}
+
+// A start that finds nothing to play says why once, after everything else it did, and clicks and
+// moves nothing: when the scans meet no light shade, and when what they meet is no board at any
+// scale.
+TEST(NothingToPlayNote, AStartThatFindsNoBoardShowsTheNoteOnceAndTouchesNothing) {
+    const struct {
+        const char* what;
+        game::Rgb page;
+        size_t looks;  // one per scale tried
+    } cases[] = {
+        {"no light shade under the pointer", game::PAGE_WHITE, 0},
+        {"a light page that is no board at any scale", game::SHADE_LIGHT, ScaleCandidates(1.0).size()},
+    };
+    for (const auto& page : cases) {
+        SCOPED_TRACE(page.what);
+        RecordingScreen screen(1280, 800, page.page);
+        screen.pointer = {300, 200};
+        RunState run = StoppedRun();
+        ProbeSlots slots;
+        HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
+
+        EXPECT_EQ(run.stopped, 1);
+        EXPECT_EQ(screen.Count(Kind::Look), static_cast<int64_t>(page.looks));
+        EXPECT_EQ(screen.Count(Kind::Click), 0);
+        EXPECT_EQ(screen.Count(Kind::MoveWindow), 0);
+        const ScreenEvent last{Kind::Note, static_cast<int32_t>(NothingToPlay::NoBoardNearPointer),
+                               static_cast<int32_t>(screen.Events().size())};
+        EXPECT_EQ(screen.Notes(), std::vector<ScreenEvent>{last});
+    }
+}
+
+TEST(NothingToPlayNote, AStartThatPlaysShowsNone) {
+    for (const bool planned : {false, true}) {
+        GameSetup setup;
+        setup.planned = planned;
+        SeededGame game(3, u"0", setup);
+        game.Play();
+        EXPECT_GT(game.board.Removed(), 0) << planned;
+        EXPECT_EQ(game.screen.Count(Kind::Note), 0) << planned;
+    }
 }
 
 }  // namespace

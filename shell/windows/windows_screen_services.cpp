@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 
+#include "control_layout.h"
 #include "display_dpi.h"
 #include "framed_screen.h"
 #include "main_window.h"
 #include "message_delivery.h"
+#include "note_texts.h"
+#include "note_window.h"
 #include "planned_mode_item.h"
 #include "screen_frame.h"
 #include "screen_functions.h"
@@ -120,6 +123,8 @@ public:
     }
 
     int64_t NowMs() override { return static_cast<int64_t>(GetTickCount64()); }
+
+    void ShowNote(NothingToPlay why) override { ShowNoteWindow(WideText(NoteText(why))); }
 
 protected:
     // In pixel mode a look changes nothing; in the automatic mode the run's first look decides.

@@ -48,6 +48,8 @@ public:
     IntervalBox* intervalBox = nullptr;
     QAction* plannedMode = nullptr;
 
+    double Scale() const { return scale_; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override { menu_.popup(event->globalPos()); }
     void closeEvent(QCloseEvent* event) override;
@@ -150,6 +152,14 @@ void LoadMainWindow(const MainWindowEvents& events, double scale, bool planned) 
 
 QWidget* MainWindowWidget() {
     return mainWindow;
+}
+
+double MainWindowScale() {
+    return mainWindow ? mainWindow->Scale() : 1.0;
+}
+
+QFont MainWindowFont() {
+    return mainWindow ? mainWindow->font() : QGuiApplication::font();
 }
 
 std::u16string IntervalBoxText() {

@@ -5,6 +5,7 @@
 
 #include "screen_types.h"
 
+class QFont;
 class QWidget;
 
 // The tool's only window in Qt Widgets: the shared design's eight controls (shell/common), the
@@ -23,6 +24,11 @@ void LoadMainWindow(const MainWindowEvents& events, double scale, bool planned);
 
 // Null while no main window exists.
 QWidget* MainWindowWidget();
+
+// The scale the window's design is shown at (1.0 at 96 DPI), and the font its texts are written in
+// at that scale; 1.0 and the application's font while no main window exists.
+double MainWindowScale();
+QFont MainWindowFont();
 
 std::u16string IntervalBoxText();  // current text of 编辑框1, possibly empty
 bool PlannedModeChosen();

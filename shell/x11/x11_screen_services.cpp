@@ -11,6 +11,8 @@
 
 #include "display_scale.h"
 #include "main_window.h"
+#include "note_texts.h"
+#include "note_window.h"
 
 X11ScreenServices::X11ScreenServices(Display* display, X11Hotkeys& hotkeys, void (*hotkeyHandler)(int32_t))
     : display_(display), hotkeys_(hotkeys), hotkeyHandler_(hotkeyHandler) {}
@@ -91,6 +93,10 @@ int64_t X11ScreenServices::NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+void X11ScreenServices::ShowNote(NothingToPlay why) {
+    ShowNoteWindow(NoteText(why));
 }
 
 // One XQueryPointer per call, so x and y read by two calls are taken at two moments.

@@ -10,8 +10,8 @@
 
 // The program's ScreenServices on X11: the root window's pixels, read in frames by the shared frame
 // rule (FramedScreen), the pointer and XTest's clicks on the program's own X connection, whose
-// hotkey events it also handles; Qt's event queue; and the main window's interval box, planned mode
-// and place. Every call on the window thread.
+// hotkey events it also handles; Qt's event queue; the main window's interval box, planned mode
+// and place; and the note beside the pointer (note_window.h). Every call on the window thread.
 class X11ScreenServices final : public FramedScreen {
 public:
     // Hotkey presses from the connection go to `hotkeyHandler`, nested in the call that handles
@@ -45,6 +45,7 @@ public:
     double DisplayScaleAt(ScreenPoint point) override;
     ScreenRect MainWindowRect() override;
     int64_t NowMs() override;
+    void ShowNote(NothingToPlay why) override;
 
 protected:
     bool CaptureFrame(ScreenRect region) override { return reader_.Capture(region); }

@@ -110,6 +110,7 @@ public:
         inner_.Look(region);
     }
     int64_t NowMs() override { return inner_.NowMs(); }
+    void ShowNote(NothingToPlay why) override { inner_.ShowNote(why); }
 
 private:
     ScreenServices& inner_;
