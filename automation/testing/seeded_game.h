@@ -26,6 +26,7 @@ struct GameSetup {
     bool removalsUnseen = false;     // no click's removals are awaited
     bool windowOverBoard = false;  // the main window starts over the board's right part
     int32_t exposeLagMs = 0;       // how late the board shows again where the window lay
+    const game::DisplayProfile* profile = nullptr;  // the display's colour profile; none: exact colours
 };
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,

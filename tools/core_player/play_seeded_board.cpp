@@ -1,10 +1,12 @@
 // Plays one seeded board through the automation core against the live board and prints a summary;
-// with --clicks, also every click, one line each, in the order the automation made them.
+// with --clicks, also every click, one line each, in the order the automation made them. With
+// --profile the board is shown as a colour-managed display with that profile shows it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "display_profiles.h"
 #include "seeded_game.h"
 
 namespace {
@@ -12,7 +14,9 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--scale S] [--display-scale S] [--lag MS]\n"
-                 "                         [--plan] [--clicks]\n");
+                 "                         [--plan] [--profile NAME] [--clicks]\n"
+                 "       NAME: %s\n",
+                 game::DisplayProfileNames().c_str());
     return 2;
 }
 
@@ -48,6 +52,12 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--lag") == 0 && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {
             setup.lagMs = static_cast<int32_t>(number);
             ++i;
+        } else if (std::strcmp(argv[i], "--profile") == 0 && hasValue) {
+            setup.profile = game::FindDisplayProfile(argv[++i]);
+            if (!setup.profile) {
+                std::fprintf(stderr, "tilvorn_core_play: no display profile called '%s'\n", argv[i]);
+                return Usage();
+            }
         } else if (std::strcmp(argv[i], "--plan") == 0) {
             setup.planned = true;
         } else if (std::strcmp(argv[i], "--clicks") == 0) {
