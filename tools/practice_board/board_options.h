@@ -5,21 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "display_profiles.h"
 #include "page_drawing.h"
 
 // What the practice board is asked to do on its command line:
-//   TilvornBoard.exe --at X,Y --seed N [--scale S] [--log PATH] [--lag MS]
+//   TilvornBoard.exe --at X,Y --seed N [--scale S] [--log PATH] [--lag MS] [--profile NAME]
 // --at places the page's top-left corner at screen point (X, Y); --seed deals the bricks; --scale
 // draws the page at S screen pixels per page pixel, as a browser at that display scale and zoom
 // does (from 0.25 to 8); --log names the one file the board writes; --lag shows each click MS
-// milliseconds after it was taken.
+// milliseconds after it was taken; --profile draws every colour as a colour-managed browser on a
+// display with that colour profile shows it (game/display_profiles.h).
 struct BoardOptions {
     game::Point pageAt;
     uint32_t seed = 1;
     double scale = 1.0;
     std::wstring logPath;  // empty: no log
     uint32_t lagMs = 0;    // 0: each click shown at once
+    const game::DisplayProfile* profile = nullptr;  // none: the page's exact colours
 };
 
 // Nothing when the arguments are malformed, unknown or incomplete.
 std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& arguments);
+
+// What the board says of arguments that ParseBoardOptions refused: how it is called, the names of
+// the display profiles, and the name asked for when no profile has it.
+std::wstring BoardUsage(const std::vector<std::wstring>& arguments);
