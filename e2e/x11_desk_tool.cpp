@@ -7,7 +7,13 @@
 //                                    holds them: "Ctrl+Z held in all", "in none" or "in 1 of 4"
 //   x11_desk_tool close <window id>  asks the window to close, as a window manager's close button
 //                                    does (WM_DELETE_WINDOW)
+//   x11_desk_tool display-profile <ICC file>
+//                                    gives the screen that colour profile, as a colour daemon does:
+//                                    the file's bytes as the root window's _ICC_PROFILE, which
+//                                    browsers read when they start (the server must run with
+//                                    -noreset, or it drops the property when its last client goes)
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -15,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -111,6 +119,19 @@ int Close(Display* display, const char* windowText) {
     return lastError == 0 ? 0 : 1;
 }
 
+int SetDisplayProfile(Display* display, const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file || bytes.empty()) {
+        std::fprintf(stderr, "cannot read the profile %s\n", path);
+        return 1;
+    }
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_ICC_PROFILE", False), XA_CARDINAL, 8,
+                    PropModeReplace, bytes.data(), static_cast<int>(bytes.size()));
+    XSync(display, False);
+    return lastError == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +144,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "hold-ctrl-z") == 0) return HoldCtrlZ(display);
     if (argc == 2 && std::strcmp(argv[1], "grabs") == 0) return Grabs(display);
     if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(display, argv[2]);
-    std::fprintf(stderr, "usage: x11_desk_tool hold-ctrl-z | grabs | close <window id>\n");
+    if (argc == 3 && std::strcmp(argv[1], "display-profile") == 0) return SetDisplayProfile(display, argv[2]);
+    std::fprintf(stderr, "usage: x11_desk_tool hold-ctrl-z | grabs | close <window id> | display-profile <ICC file>\n");
     return 2;
 }
