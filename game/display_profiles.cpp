@@ -13,9 +13,10 @@ namespace {
 // SDR content on a Windows display with HDR on, as GDI and the legacy Desktop Duplication capture
 // it: the desktop is composed in linear light with SDR white at the player's SDR brightness (here
 // 340 nits) over the 80 nits that an 8-bit capture takes for white, so every linear value is
-// multiplied by 340 / 80 = 4.25, and the capture clips what passes white. Whatever has every
-// channel at 0x88 or more reads 0xFFFFFF: both empty-cell shades, the grey brick and the pink
-// brick. The gain and the clipping are the whole model; the tone curve stays sRGB's.
+// multiplied by 340 / 80 = 4.25, and the capture clips what passes white. A channel at 0x85 or
+// more reads 0xFF, so both empty-cell shades, the grey brick (0xBBBBBB) and the pink brick
+// (0xFF88FF) all read 0xFFFFFF. The gain and the clipping are the whole model; the tone curve
+// stays sRGB's.
 constexpr double HDR_GAIN = 340.0 / 80.0;
 constexpr DisplayProfile HDR_CLIPPED = {
     "hdr-clipped",
