@@ -7,7 +7,9 @@
 #   page_pixels  the tilvorn_page_pixels helper
 # and define fail <message>, which reports and exits. The caller's EXIT trap should call
 # browser_stop. The page opened is practice/index.html, or the file in $PRACTICE_PAGE (the
-# release's practice.html, say).
+# release's practice.html, say). A colour-managed Chromium (browser_colour, below) that takes the
+# display's profile from the screen also needs
+#   desk_tool    the x11_desk_tool helper
 
 browser_page="${PRACTICE_PAGE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../practice" && pwd)/index.html}"
 browser_pid=""
@@ -100,17 +102,66 @@ firefox_window_state() {
     "$browser_window_x" "$browser_window_y" "$browser_window_width" "$((browser_window_height + 90))"
 }
 
-# parse_page_scenario <name>: a scenario's name, "<what>-<browser>-<ratio>[-zoom-<percent>]";
-# sets browser, ratio and zoom (100 without one), and scale, the page's screen pixels per page
-# pixel that they make.
+# The colour management a scenario asks for, in browser_colour: none (the exact colours), or
+#   p3            Chromium told --force-color-profile=display-p3-d65
+#   generic-rgb   Chromium told --force-color-profile=generic-rgb
+#   icc           an ICC display profile: Apple RGB in Chromium, as the root window's _ICC_PROFILE
+#                 that it reads at its start; Adobe RGB in Firefox, as its
+#                 gfx.color_management.display_profile with gfx.color_management.mode 1 (which
+#                 manages every colour, not only tagged images)
+# Chromium shows a display profile only with GPU compositing (SwiftShader here): with software
+# compositing it draws the exact colours whatever the profile. browser_colour_setting sets
+# colour_profile, the game's display profile that predicts what the screen shows, colour_within,
+# how far a channel of the screen may be off from it, and colour_args, the tilvorn_page_pixels
+# options that expect the colours so (none for the exact colours). Measured here: Chromium
+# showed every colour of the page within 1 of the prediction; Firefox the cells' colours within 1
+# and the darkest bevels within 3, its output tables being coarse near black (0x8F4800 showed as
+# 7F490E where Little CMS gives 7F4911).
+browser_colour=""
+colour_icc_chromium=/usr/share/color/icc/colord/AppleRGB.icc
+colour_icc_firefox=/usr/share/color/icc/colord/AdobeRGB1998.icc
+chromium_gpu_flags=(--use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader --ignore-gpu-blocklist)
+
+colour_args=()
+
+browser_colour_setting() {
+  colour_profile=""
+  colour_within=0
+  case "$browser:$browser_colour" in
+    *:) ;;
+    chromium:p3) colour_profile=p3 colour_within=1 ;;
+    chromium:generic-rgb) colour_profile=generic-rgb colour_within=1 ;;
+    chromium:icc) colour_profile=apple-rgb colour_within=1 ;;
+    firefox:icc) colour_profile=adobe-rgb colour_within=3 ;;
+    *) fail "no colour setting '$browser_colour' for $browser" ;;
+  esac
+  colour_args=()
+  [[ -z "$colour_profile" ]] || colour_args=(--profile "$colour_profile" --within "$colour_within")
+}
+
+# parse_page_scenario <name>: a scenario's name,
+# "<what>-<browser>[-<colour>][-<ratio>][-zoom-<percent>]"; sets browser, browser_colour (see
+# above), ratio (1 without one) and zoom (100 without one), and scale, the page's screen pixels
+# per page pixel that they make; then the colour setting.
 parse_page_scenario() {
-  local name=${1#*-}
+  local name=${1#*-} colour
   browser=${name%%-*}
-  name=${name#*-}
+  name=${name#"$browser"}
+  name=${name#-}
+  browser_colour=""
+  for colour in p3 generic-rgb icc; do
+    if [[ "$name" == "$colour" || "$name" == "$colour"-* ]]; then
+      browser_colour=$colour
+      name=${name#"$colour"}
+      name=${name#-}
+    fi
+  done
   ratio=${name%%-*}
+  [[ -z "$ratio" || "$ratio" == zoom ]] && ratio=1
   zoom=100
-  [[ "$name" == *-zoom-* ]] && zoom=${name##*-zoom-}
+  [[ "$name" == *zoom-* ]] && zoom=${name##*zoom-}
   scale=$(awk -v r="$ratio" -v z="$zoom" 'BEGIN { print r * z / 100 }')
+  browser_colour_setting
 }
 
 # browser_start <chromium|firefox> <device pixel ratio> <query>: opens the practice page with that
@@ -122,6 +173,15 @@ browser_start() {
   local ratio=$2 url="file://$browser_page${3:+?$3}" profile="$out/profile"
   rm -rf "$profile"
   mkdir -p "$profile"
+  local colour_flags=()
+  case "$browser_name:$browser_colour" in
+    chromium:p3) colour_flags=("${chromium_gpu_flags[@]}" --force-color-profile=display-p3-d65) ;;
+    chromium:generic-rgb) colour_flags=("${chromium_gpu_flags[@]}" --force-color-profile=generic-rgb) ;;
+    chromium:icc)
+      "$desk_tool" display-profile "$colour_icc_chromium" || fail "could not give the screen $colour_icc_chromium"
+      colour_flags=("${chromium_gpu_flags[@]}")
+      ;;
+  esac
   browser_started_at=$(date +%s%N)
   case "$browser_name" in
     chromium)
@@ -129,10 +189,14 @@ browser_start() {
         --enable-logging=stderr --v=0 --force-device-scale-factor="$ratio" \
         --window-position="$browser_window_x,$browser_window_y" \
         --window-size="$browser_window_width,$browser_window_height" \
-        "${chromium_quiet_flags[@]}" </dev/null >"$out/browser.out" 2>"$out/browser.log" &
+        "${chromium_quiet_flags[@]}" "${colour_flags[@]}" </dev/null >"$out/browser.out" 2>"$out/browser.log" &
       ;;
     firefox)
       firefox_preferences "$ratio" >"$profile/user.js"
+      if [[ "$browser_colour" == icc ]]; then
+        printf 'user_pref("gfx.color_management.mode", 1);\nuser_pref("gfx.color_management.display_profile", "%s");\n' \
+          "$colour_icc_firefox" >>"$profile/user.js"
+      fi
       firefox_window_state >"$profile/xulstore.json"
       setsid firefox-esr -profile "$profile" -no-remote "$url" \
         </dev/null >"$out/browser.log" 2>"$out/browser.out" &
@@ -198,7 +262,7 @@ locate_board() {
   local deadline=$((SECONDS + $1)) found previous=""
   while :; do
     screenshot located
-    found=$("$page_pixels" locate <"$out/located.ppm" 2>/dev/null) || found=""
+    found=$("$page_pixels" "${colour_args[@]}" locate <"$out/located.ppm" 2>/dev/null) || found=""
     [[ -n "$found" && "$found" == "$previous" ]] && break
     previous=$found
     ((SECONDS < deadline)) || fail "no steady board on the screen after $1 s (last: ${found:-none})"

@@ -4,9 +4,12 @@
 #   linux_play_test.sh <scenario> <tilvorn> <tilvorn_core_play> <tilvorn_deal> <tilvorn_page_pixels>
 #                      <x11_desk_tool>
 # Scenarios:
-#   play-<browser>-<ratio>[-zoom-<percent>][-dpi-<dpi>]
+#   play-<browser>[-<colour>][-<ratio>][-zoom-<percent>][-dpi-<dpi>]
 #                                            a seeded board played as the core predicts at that
-#                                            scale; with -dpi-, the desktop's Xft.dpi set to it
+#                                            scale; with -dpi-, the desktop's Xft.dpi set to it;
+#                                            with a colour (e2e/browser.sh: p3, generic-rgb, icc),
+#                                            on a colour-managed display, every click still the one
+#                                            the core predicts from the exact colours
 #   stops-at-the-next-column                 with Num Lock lit: Ctrl+Z starts, Ctrl+X stops a column later
 #   closed-during-a-run                      a close mid-run ends the program with exit code 0 at once
 #   ctrl-z-held-elsewhere                    the message names the key; Ctrl+X still reaches Tilvorn
@@ -145,7 +148,7 @@ case "$scenario" in
     open_board "$browser" "$ratio" "$zoom" "$scale" "$seed"
     # What the browser made of the colours at the sample points, before Tilvorn reads them.
     "$deal_tool" --seed "$seed" >"$out/board.txt"
-    colours=$("$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$out/board.txt" <"$out/located.ppm") ||
+    colours=$("$page_pixels" "${colour_args[@]}" cells "$origin_x" "$origin_y" "$scale" "$out/board.txt" <"$out/located.ppm") ||
       fail "the cells' centres differ from the deal: $(head -n 5 <<<"$colours")"
     predict "$seed" "$interval" "$scale"
     start_tilvorn
@@ -169,7 +172,8 @@ case "$scenario" in
     xdotool key ctrl+x
     wait_for "$out/tilvorn.err" "start handled in" 10
     close_tilvorn
-    echo "$browser at $ratio, zoom $zoom %, pause $interval ms: seed $seed, $settled clicks as predicted," \
+    echo "$browser at $ratio, zoom $zoom %${colour_profile:+, colours through $colour_profile}, pause $interval ms:" \
+      "seed $seed, $settled clicks as predicted," \
       "$played_ms ms from the first to the last; $(page_lines summary | tail -n1);" \
       "cell centres: $(tail -n1 <<<"$colours")"
     grep "start handled in" "$out/tilvorn.err"

@@ -1,5 +1,9 @@
 // What a screenshot shows of the practice page, found from its pixels alone as Tilvorn finds the
 // game's board. Reads one binary PPM (P6, 8 bits) from standard input:
+//   tilvorn_page_pixels [--profile NAME [--within N]] <command> ...
+// With a display profile every colour expected is the page's colour as that profile shows it
+// (game/display_profiles.h), and a pixel matches when no channel is more than N off (0 unless
+// told). The commands:
 //   tilvorn_page_pixels locate
 //       marked <x> <y> origin <x> <y> scale <s>: the red dot's centre; the first light pixel right
 //       of it and below it; and the scale in effect, from the light frame's width.
@@ -10,10 +14,14 @@
 //   tilvorn_page_pixels cells <origin x> <origin y> <scale> <board file>
 //       Holds the centre pixel of every cell against the board file (tilvorn_deal's output): a
 //       brick's exact colour, or the empty cell's shade by parity. One line per cell that differs,
-//       then "exact <n> of 345 worst <largest channel difference>"; exits 1 when one differs.
+//       then "exact <n> of 345 worst <largest channel difference>"; exits 1 when one differs. With
+//       a profile the last line is "<profile> <n> of 345 within <N> worst <difference> moved <m> of
+//       <k>": of the k cells whose colour the profile moves by more than N, m show another colour
+//       than the exact one; exits 1 unless n is 345 and m is k.
 //   tilvorn_page_pixels page <origin x> <origin y> <scale> <board file>
 //       Holds the whole page against game::DrawPage of that board at that scale: up to ten
-//       differing pixels, then "page <w>x<h> differing <n>"; exits 1 when one differs.
+//       differing pixels, then "page <w>x<h> differing <n>" (with a profile, "... worst <d>");
+//       exits 1 when one differs.
 // The centre of cell (i, j) is game::CellCentre's: x = origin x + floor((i - 0.5) * 25 * scale), and
 // the same for y.
 #include <cmath>
@@ -26,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "display_profiles.h"
 #include "page_drawing.h"
 
 namespace {
@@ -57,10 +66,35 @@ std::optional<Image> ReadPpm(std::istream& in) {
 
 // The first point from `from`, stepping by `step`, whose colour is (or with `is` false, is not)
 // `colour`; nothing when the image ends first.
+int ChannelDifference(game::Rgb a, game::Rgb b) {
+    int worst = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        worst = std::max(
+            worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    }
+    return worst;
+}
+
+// The colours the screen should show: the page's, or as a display profile shows them, and how far
+// a channel may be off.
+struct Expected {
+    const game::DisplayProfile* profile = nullptr;
+    int within = 0;
+
+    game::Rgb Of(game::Rgb pageColour) const { return profile ? profile->Show(pageColour) : pageColour; }
+    bool Matches(game::Rgb seen, game::Rgb pageColour) const {
+        return ChannelDifference(seen, Of(pageColour)) <= within;
+    }
+};
+
+Expected expected;
+
+// The first point from `from`, stepping by `step`, that shows (or with `is` false, does not show)
+// the page colour `colour`; nothing when the image ends first.
 std::optional<game::Point> Scan(const Image& image, game::Point from, game::Point step, game::Rgb colour,
                                 bool is = true) {
     for (game::Point p = from; image.Contains(p); p = {p.x + step.x, p.y + step.y}) {
-        if ((image.At(p) == colour) == is) return p;
+        if (expected.Matches(image.At(p), colour) == is) return p;
     }
     return std::nullopt;
 }
@@ -70,7 +104,7 @@ int Locate(const Image& image) {
     int left = image.width, right = -1, top = image.height, bottom = -1;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (image.At({x, y}) != game::DOT_RED) continue;
+            if (!expected.Matches(image.At({x, y}), game::DOT_RED)) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -99,18 +133,22 @@ int Locate(const Image& image) {
     return 0;
 }
 
-bool IsShade(game::Rgb colour) {
-    return colour == game::SHADE_LIGHT || colour == game::SHADE_DARK;
+// The shade a pixel shows, or nothing.
+std::optional<game::Rgb> ShadeAt(const Image& image, game::Point p) {
+    for (const game::Rgb shade : {game::SHADE_LIGHT, game::SHADE_DARK}) {
+        if (expected.Matches(image.At(p), shade)) return shade;
+    }
+    return std::nullopt;
 }
 
 // The lengths of the runs of one shade from `from` along `step`, `count` of them.
 std::vector<int> Runs(const Image& image, game::Point from, game::Point step, int count) {
     std::vector<int> runs;
     game::Point p = from;
-    while (static_cast<int>(runs.size()) < count && image.Contains(p) && IsShade(image.At(p))) {
-        const game::Rgb shade = image.At(p);
+    while (static_cast<int>(runs.size()) < count && image.Contains(p) && ShadeAt(image, p)) {
+        const game::Rgb shade = *ShadeAt(image, p);
         int length = 0;
-        for (; image.Contains(p) && image.At(p) == shade; p = {p.x + step.x, p.y + step.y}) ++length;
+        for (; image.Contains(p) && ShadeAt(image, p) == shade; p = {p.x + step.x, p.y + step.y}) ++length;
         runs.push_back(length);
     }
     return runs;
@@ -131,15 +169,6 @@ int Widths(const Image& image, game::Point origin) {
     for (int height : heights) std::printf(" %d", height);
     std::printf("\n");
     return widths.size() == game::COLUMNS && heights.size() == game::ROWS ? 0 : 1;
-}
-
-int ChannelDifference(game::Rgb a, game::Rgb b) {
-    int worst = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        worst = std::max(
-            worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
-    }
-    return worst;
 }
 
 unsigned Hex(game::Rgb colour) {
@@ -164,59 +193,98 @@ std::optional<game::Board> ReadBoard(const char* path) {
 }
 
 int Cells(const Image& image, game::Point origin, double scale, const game::Board& board) {
-    int exact = 0;
+    int matching = 0;
     int worst = 0;
+    int moves = 0;  // cells whose colour the profile moves by more than the tolerance
+    int moved = 0;  // of those, the ones seen in another colour than the exact one
     for (int row = 1; row <= game::ROWS; ++row) {
         for (int column = 1; column <= game::COLUMNS; ++column) {
-            const game::Rgb expected = game::CentreColour(board, {column, row});
+            const game::Rgb exact = game::CentreColour(board, {column, row});
+            const game::Rgb want = expected.Of(exact);
             const game::Point at = game::CellCentre(origin, {column, row}, scale);
             const game::Rgb seen = image.Contains(at) ? image.At(at) : 0;
-            if (seen == expected) {
-                ++exact;
+            const int difference = ChannelDifference(seen, want);
+            worst = std::max(worst, difference);
+            if (ChannelDifference(want, exact) > expected.within) {
+                ++moves;
+                moved += seen != exact ? 1 : 0;
+            }
+            if (difference <= expected.within) {
+                ++matching;
                 continue;
             }
-            const int difference = ChannelDifference(seen, expected);
-            worst = std::max(worst, difference);
             std::printf("cell %d %d at %d %d expected %06x got %06x off by %d\n", column, row, at.x, at.y,
-                        Hex(expected), Hex(seen), difference);
+                        Hex(want), Hex(seen), difference);
         }
     }
-    std::printf("exact %d of %d worst %d\n", exact, game::CELLS, worst);
-    return exact == game::CELLS ? 0 : 1;
+    if (!expected.profile) {
+        std::printf("exact %d of %d worst %d\n", matching, game::CELLS, worst);
+        return matching == game::CELLS ? 0 : 1;
+    }
+    std::printf("%s %d of %d within %d worst %d moved %d of %d\n", std::string(expected.profile->name).c_str(),
+                matching, game::CELLS, expected.within, worst, moved, moves);
+    return matching == game::CELLS && moved == moves ? 0 : 1;
 }
 
 // The page against game::DrawPage at the same scale: header, title, dot, frame, bevels and all.
 int Page(const Image& image, game::Point origin, double scale, const game::Board& board) {
     const game::Rect bounds = game::PageBounds(origin, scale);
-    game::Canvas canvas(image.width, image.height, 0);
+    game::Canvas canvas(image.width, image.height, 0, expected.profile);
     game::DrawPage(canvas, origin, board, scale);
     int differing = 0;
+    int worst = 0;
     for (int y = bounds.top; y < bounds.top + bounds.height; ++y) {
         for (int x = bounds.left; x < bounds.left + bounds.width; ++x) {
             const game::Point at{x, y};
             const game::Rgb seen = image.Contains(at) ? image.At(at) : 0;
-            if (seen == canvas.At(at)) continue;
+            const int difference = ChannelDifference(seen, canvas.At(at));
+            worst = std::max(worst, difference);
+            if (difference <= expected.within) continue;
             if (++differing <= 10) {
                 std::printf("pixel %d %d expected %06x got %06x\n", x, y, Hex(canvas.At(at)), Hex(seen));
             }
         }
     }
-    std::printf("page %dx%d differing %d\n", bounds.width, bounds.height, differing);
+    std::printf("page %dx%d differing %d", bounds.width, bounds.height, differing);
+    if (expected.profile) std::printf(" worst %d", worst);
+    std::printf("\n");
     return differing == 0 ? 0 : 1;
 }
 
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: tilvorn_page_pixels locate | widths <ox> <oy> | cells <ox> <oy> <scale> <board file>\n"
+        "usage: tilvorn_page_pixels [--profile NAME [--within N]]\n"
+        "                           locate | widths <ox> <oy> | cells <ox> <oy> <scale> <board file>\n"
         "                           | page <ox> <oy> <scale> <board file>\n"
-        "       (a P6 PPM screenshot on standard input)\n");
+        "       (a P6 PPM screenshot on standard input; NAME one of %s)\n",
+        game::DisplayProfileNames().c_str());
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    int first = 1;
+    while (first + 1 < argc && argv[first][0] == '-') {
+        const std::string option = argv[first];
+        if (option == "--profile") {
+            expected.profile = game::FindDisplayProfile(argv[first + 1]);
+            if (!expected.profile) {
+                std::fprintf(stderr, "no display profile called '%s'\n", argv[first + 1]);
+                return Usage();
+            }
+        } else if (option == "--within") {
+            char* end = nullptr;
+            expected.within = static_cast<int>(std::strtol(argv[first + 1], &end, 10));
+            if (*end != '\0' || expected.within < 0 || expected.within > 255) return Usage();
+        } else {
+            return Usage();
+        }
+        first += 2;
+    }
+    argc -= first - 1;
+    argv += first - 1;
     if (argc < 2) return Usage();
     const std::string command = argv[1];
     const bool known = (command == "locate" && argc == 2) || (command == "widths" && argc == 4) ||

@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # The practice page in real browsers, on the X display in $DISPLAY (scripts/with-display.sh
 # 1920x1200 gives one of its own):
-#   e2e/practice_page_test.sh <scenario> <tilvorn_deal> <tilvorn_page_pixels>
+#   e2e/practice_page_test.sh <scenario> <tilvorn_deal> <tilvorn_page_pixels> [<x11_desk_tool>]
 # Scenarios:
-#   cells-<browser>-<ratio>[-zoom-<percent>]   the page as it opens
+#   cells-<browser>[-<colour>][-<ratio>][-zoom-<percent>]   the page as it opens
 #   clicks-<browser>-<ratio>          clicks at cells' centres play by the game's rule
 #   lag-<browser>-<ratio>             with lag=MS the log has a click at once, the screen later
 #   move-<browser>-<ratio>            with move=K,DY a banner pushes the board DY down after K clicks
-# <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with.
+# <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with (1
+# when left out); <colour> a colour-managed display (e2e/browser.sh: p3, generic-rgb or icc; the
+# desk tool gives Chromium's screen its ICC profile).
 # Every scenario first opens the page and checks it as it opens: its deal is game/'s, the screen
 # shows it at the scale asked for, every cell's centre pixel has the exact colour of its brick or
 # shade, the cells span whole pixels evenly, and at a scale of 1 the whole page is the Windows
-# board's pixel for pixel.
+# board's pixel for pixel. On a colour-managed display each colour is instead the one the game's
+# display profile predicts, within the tolerance measured for the browser, and every cell whose
+# colour the profile moves shows another colour than the exact one.
 set -euo pipefail
 
 scenario=$1
 deal_tool=$2
 page_pixels=$3
+desk_tool=${4:-}
 out=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-page.XXXXXX")
 
 source "$(dirname "$0")/browser.sh"
@@ -51,7 +56,7 @@ check_scale() {
 # check_cells <name> <board file>: the centre pixel of every cell in screenshot <name> shows the
 # board in the file; prints the helper's verdict.
 check_cells() {
-  "$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$2" <"$out/$1.ppm" >"$out/cells.txt" ||
+  "$page_pixels" "${colour_args[@]}" cells "$origin_x" "$origin_y" "$scale" "$2" <"$out/$1.ppm" >"$out/cells.txt" ||
     fail "cells differ from the board:$(printf '\n'; head -n 20 "$out/cells.txt")"
   tail -n1 "$out/cells.txt"
 }
@@ -108,7 +113,7 @@ seed=${seed:-1}
 
 browser_start "$browser" "$ratio" "$query"
 browser_wait_board 60
-echo "$browser at $ratio: board line $browser_startup_ms ms after the start"
+echo "$browser at $ratio${colour_profile:+ through the $colour_profile profile}: board line $browser_startup_ms ms after the start"
 expect "the board line's seed" "$(page_lines board | awk '{ print $NF }')" "$seed"
 game_board "$seed" >"$out/dealt.txt"
 cmp -s "$out/dealt.txt" <(page_deal) || fail "the page dealt$(printf '\n'; diff "$out/dealt.txt" <(page_deal))"
@@ -118,14 +123,15 @@ echo "scale $scale origin $origin_x $origin_y marked $marked_x $marked_y"
 check_scale "$scale"
 check_cells located "$out/dealt.txt"
 if [[ "$scale" == 1 ]]; then
-  "$page_pixels" page "$origin_x" "$origin_y" 1 "$out/dealt.txt" <"$out/located.ppm" >"$out/page.txt" ||
+  "$page_pixels" "${colour_args[@]}" page "$origin_x" "$origin_y" 1 "$out/dealt.txt" <"$out/located.ppm" >"$out/page.txt" ||
     fail "the page is not the Windows board's:$(printf '\n'; cat "$out/page.txt")"
   tail -n1 "$out/page.txt"
 fi
 # Each cell spans one of the two whole numbers of pixels nearest its scaled width. The edges are
 # read off the bricks' 1-px insets, which below a scale of 1 may round away to nothing.
 if awk -v s="$scale" 'BEGIN { exit !(s >= 1) }'; then
-  widths=$("$page_pixels" widths "$origin_x" "$origin_y" <"$out/located.ppm") || fail "cell edges not found: $widths"
+  widths=$("$page_pixels" "${colour_args[@]}" widths "$origin_x" "$origin_y" <"$out/located.ppm") ||
+    fail "cell edges not found: $widths"
   echo "$widths"
   awk -v s="$scale" '{ for (i = 2; i <= NF; ++i) if ($i != "heights" && ($i < int(25 * s) || $i > int(25 * s) + 1))
                          { print "a cell spans " $i " pixels"; exit 1 } }' <<<"$widths" || fail "uneven cells: $widths"
@@ -167,7 +173,7 @@ case "$scenario" in
     expect "the click" "$(page_lines click | cut -d' ' -f3-)" "$pair_c $pair_r removed 2"
     expect "the summary" "$(page_lines summary)" "summary left 198 removed 2 misses 0"
     while screenshot repainted &&
-      ! "$page_pixels" cells "$origin_x" "$origin_y" "$scale" "$out/after.txt" <"$out/repainted.ppm" >/dev/null; do
+      ! "$page_pixels" "${colour_args[@]}" cells "$origin_x" "$origin_y" "$scale" "$out/after.txt" <"$out/repainted.ppm" >/dev/null; do
       (($(date +%s%N) - sent < (lag + 10000) * 1000000)) || fail "the click was never shown"
     done
     repainted=$((($(date +%s%N) - sent) / 1000000))

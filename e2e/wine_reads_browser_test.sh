@@ -3,11 +3,15 @@
 # in $DISPLAY, and the Wine prefix in $WINEPREFIX runs on that same display
 # (scripts/with-wine-display.sh 1920x1200 gives both):
 #   e2e/wine_reads_browser_test.sh <tilvorn_deal> <tilvorn_page_pixels> <tilvorn_page_reader_probe.exe>
+#                                  [<colour>]
 # Wine's clicks never reach a native X window, so the program can only read here. For each case (the
 # page's device pixel ratio, the prefix's DPI) the probe starts from the red dot's centre, found in a
 # screenshot, as a start does from the pointer; it must find the origin that the screenshot shows,
 # choose the page's scale, and read at every sample point the exact colour that the game's deal puts
 # there. Every value that is not exact is reported with how far off it is.
+# With a colour (e2e/browser.sh's p3 or generic-rgb), Chromium shows the page on a colour-managed
+# display, and each colour read must be the one the game's display profile predicts, within the
+# tolerance measured for Chromium.
 set -euo pipefail
 
 deal_tool=$1
@@ -17,6 +21,9 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/tilvorn-wine-page.XXXXXX")
 started=$(date +%s%N)
 
 source "$(dirname "$0")/browser.sh"
+
+browser=chromium
+browser_colour=${4:-}
 
 case_name=""
 fail() {
@@ -43,6 +50,7 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
+browser_colour_setting
 
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 
@@ -54,6 +62,7 @@ cases=(
   "1.5 96"
   "1.5 144"
 )
+[[ -z "$browser_colour" ]] || cases=("1 96" "1.5 144")
 
 # set_wine_dpi <dpi>: the prefix's display DPI. Every Wine process started afterwards reads it
 # (measured with Wine 8.0: no server restart is needed for a new process).
@@ -63,9 +72,10 @@ set_wine_dpi() {
 }
 
 # check_colours <expected file>: the probe's rows against the colours that tilvorn_deal --colours
-# gives; prints a line per cell that differs and the count of exact ones, and fails on a difference.
+# gives; prints a line per cell that differs by more than colour_within and the count of those that
+# do not, and fails on such a difference.
 check_colours() {
-  awk '
+  awk -v within="$colour_within" '
     function hex(v) { return v < 0 ? "invalid" : sprintf("%02x%02x%02x", v % 256, int(v / 256) % 256, int(v / 65536) % 256) }
     function off(a, b,   s, d, worst) {
       if (a < 0 || b < 0) return 255
@@ -82,14 +92,14 @@ check_colours() {
       if (NF != 25) { print "row " $2 " holds " NF - 2 " colours"; bad = 1; next }
       for (c = 1; c <= 23; ++c) {
         got = $(c + 2) + 0; expected = want[$2, c] + 0
-        if (got == expected) { ++exact; continue }
         d = off(got, expected)
         if (d > worst) worst = d
+        if (d <= within) { ++exact; continue }
         printf "cell %d %d expected %s got %s off by %d\n", c, $2, hex(expected), hex(got), d
       }
     }
     END {
-      printf "exact %d of 345 worst %d\n", exact, worst
+      printf "%s %d of 345 worst %d\n", (within > 0 ? "within " within ":" : "exact"), exact, worst
       exit !(rows == 15 && !bad && exact == 345)
     }' "$1" <(tr -d '\r' <"$out/probe.out") >"$out/colours.txt" ||
     fail "the probe read other colours than the page's:$(printf '\n'; head -n 20 "$out/colours.txt")"
@@ -139,7 +149,9 @@ for entry in "${cases[@]}"; do
   scale=$(probe_value scale)
   awk -v seen="$scale" -v want="$ratio" 'BEGIN { exit !(seen == want) }' ||
     fail "scale $scale chosen, not the page's $ratio (off by $(awk -v a="$scale" -v b="$ratio" 'BEGIN { print a - b }'))"
-  "$deal_tool" --seed "$seed" --colours >"$out/expected.txt"
-  echo "$case_name: display $display, origin $probe_x $probe_y, scale $scale; $(check_colours "$out/expected.txt")"
+  "$deal_tool" --seed "$seed" --colours ${colour_profile:+--profile "$colour_profile"} >"$out/expected.txt"
+  # Not inside the echo: a failure in a command substitution there would only end the subshell.
+  colours=$(check_colours "$out/expected.txt") || exit 1
+  echo "$case_name: display $display, origin $probe_x $probe_y, scale $scale; $colours"
 done
-echo "PASS (Wine read Chromium's page at every case) in $(ms_since "$started") ms"
+echo "PASS (Wine read Chromium's page${colour_profile:+ through the $colour_profile profile} at every case) in $(ms_since "$started") ms"

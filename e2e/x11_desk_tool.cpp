@@ -16,6 +16,11 @@
 //                                    "shown <window id>" and "rect <x> <y> <width> <height>", then
 //                                    "gone after <ms>" once it is unmapped or destroyed; exits 1
 //                                    ("none" or "still shown") when either takes longer than <seconds>
+//   x11_desk_tool display-profile <ICC file>
+//                                    gives the screen that colour profile, as a colour daemon does:
+//                                    the file's bytes as the root window's _ICC_PROFILE, which
+//                                    browsers read when they start (the server must run with
+//                                    -noreset, or it drops the property when its last client goes)
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,6 +31,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,6 +227,19 @@ int FollowWindow(Display* display, const std::string& name, double seconds) {
     return 0;
 }
 
+int SetDisplayProfile(Display* display, const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file || bytes.empty()) {
+        std::fprintf(stderr, "cannot read the profile %s\n", path);
+        return 1;
+    }
+    XChangeProperty(display, DefaultRootWindow(display), XInternAtom(display, "_ICC_PROFILE", False), XA_CARDINAL, 8,
+                    PropModeReplace, bytes.data(), static_cast<int>(bytes.size()));
+    XSync(display, False);
+    return lastError == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,8 +256,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "follow-window") == 0) {
         return FollowWindow(display, argv[2], std::atof(argv[3]));
     }
+    if (argc == 3 && std::strcmp(argv[1], "display-profile") == 0) return SetDisplayProfile(display, argv[2]);
     std::fprintf(stderr,
                  "usage: x11_desk_tool hold-ctrl-z | grabs | close <window id> | plain-window | "
-                 "follow-window <name> <seconds>\n");
+                 "follow-window <name> <seconds> | display-profile <ICC file>\n");
     return 2;
 }

@@ -120,8 +120,10 @@ int CellIndexAt(int offset, int cells, double scale) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Rgb fill)
-    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+Canvas::Canvas(int width, int height, Rgb fill, const DisplayProfile* profile)
+    : width(width), height(height), profile_(profile) {
+    pixels.assign(static_cast<size_t>(width) * height, Shown(fill));
+}
 
 bool Canvas::Contains(Point point) const {
     return point.x >= 0 && point.y >= 0 && point.x < width && point.y < height;
@@ -132,10 +134,11 @@ Rgb Canvas::At(Point point) const {
 }
 
 void Canvas::Set(Point point, Rgb colour) {
-    if (Contains(point)) pixels[static_cast<size_t>(point.y) * width + point.x] = colour;
+    if (Contains(point)) pixels[static_cast<size_t>(point.y) * width + point.x] = Shown(colour);
 }
 
 void Canvas::Fill(Rect rect, Rgb colour) {
+    colour = Shown(colour);
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);
     const int right = std::min(rect.left + rect.width, width);
@@ -143,6 +146,18 @@ void Canvas::Fill(Rect rect, Rgb colour) {
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) pixels[static_cast<size_t>(y) * width + x] = colour;
     }
+}
+
+void Canvas::ShowThrough(const DisplayProfile* profile) {
+    if (profile != profile_) shown_.clear();
+    profile_ = profile;
+}
+
+Rgb Canvas::Shown(Rgb colour) {
+    if (!profile_) return colour;
+    const auto [kept, added] = shown_.try_emplace(colour, 0);
+    if (added) kept->second = profile_->Show(colour);
+    return kept->second;
 }
 
 int Snap(double pagePixels, double scale) {

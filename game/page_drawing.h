@@ -1,7 +1,9 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
+#include "display_profiles.h"
 #include "game_rules.h"
 
 // How the game's page looks around its board, drawn into a plain pixel canvas so that the tests'
@@ -53,18 +55,31 @@ struct Rect {
 // falls when the page is drawn at that scale.
 int Snap(double pagePixels, double scale);
 
-// A picture of width x height pixels; drawing outside it is clipped.
+// A picture of width x height pixels; drawing outside it is clipped. Drawn through a display
+// profile, every colour is stored as the profile shows it, as a colour-managed browser shows every
+// colour of its page; with none, as it is.
 struct Canvas {
-    Canvas(int width, int height, Rgb fill);
+    Canvas(int width, int height, Rgb fill, const DisplayProfile* profile = nullptr);
 
     bool Contains(Point point) const;
     Rgb At(Point point) const;
     void Set(Point point, Rgb colour);
     void Fill(Rect rect, Rgb colour);
 
+    // What is drawn from now on passes `profile` (none: the exact colours).
+    void ShowThrough(const DisplayProfile* profile);
+    const DisplayProfile* Profile() const { return profile_; }
+
+    // The colour stored for a colour drawn.
+    Rgb Shown(Rgb colour);
+
     int width;
     int height;
     std::vector<Rgb> pixels;  // row by row from the top-left corner
+
+private:
+    const DisplayProfile* profile_ = nullptr;
+    std::unordered_map<Rgb, Rgb> shown_;  // the profile's conversions so far: a page has few colours
 };
 
 // The whole page, header to bottom margin, for a board at `origin`.

@@ -5,8 +5,9 @@
 #include "page_cover.h"
 
 LiveBoard::LiveBoard(RecordingScreen& screen, game::Point origin, const game::Board& board, double scale,
-                     int32_t lagMs)
+                     int32_t lagMs, const game::DisplayProfile* profile)
     : screen_(screen), origin_(origin), board_(board), scale_(scale), lagMs_(lagMs) {
+    screen_.Pixels().ShowThrough(profile);
     game::DrawPage(screen_.Pixels(), origin_, board_, scale_);
     screen_.OnClick([this](ScreenPoint at) { Apply(at); });
     screen_.BeforeReading([this](int64_t nowMs) { ShowDue(nowMs); });

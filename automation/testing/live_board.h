@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display_profiles.h"
 #include "game_rules.h"
 #include "page_drawing.h"
 #include "recording_screen.h"
@@ -12,7 +13,9 @@
 // the click at once; the page shows it `lagMs` of the screen's time later (at once by default), as
 // a browser shows a click a frame or more late. Of the clicks that land on its page, one that
 // removes nothing, or lands on a brick or off the grid, is a miss; clicks elsewhere on the screen
-// are not its own.
+// are not its own. Drawn through a display profile, the page shows every colour as a
+// colour-managed browser on a display with that profile does (the screen's canvas draws through
+// it from then on); with none, the exact colours.
 class LiveBoard {
 public:
     struct Click {
@@ -22,7 +25,7 @@ public:
     };
 
     LiveBoard(RecordingScreen& screen, game::Point origin, const game::Board& board, double scale = 1.0,
-              int32_t lagMs = 0);
+              int32_t lagMs = 0, const game::DisplayProfile* profile = nullptr);
 
     const game::Board& Board() const { return board_; }
     game::Point Origin() const { return origin_; }

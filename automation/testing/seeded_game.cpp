@@ -12,7 +12,7 @@ SeededGame::SeededGame(uint32_t seed, std::u16string intervalText, const GameSet
 SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, const GameSetup& setup)
     : screen(static_cast<int32_t>(SCREEN_WIDTH * std::max(1.0, setup.scale)),
              static_cast<int32_t>(SCREEN_HEIGHT * std::max(1.0, setup.scale)), game::PAGE_WHITE),
-      board(screen, ORIGIN, dealt, setup.scale, setup.lagMs) {
+      board(screen, ORIGIN, dealt, setup.scale, setup.lagMs, setup.profile) {
     screen.intervalText = std::move(intervalText);
     screen.pointer = board.MarkedPoint();
     screen.plannedMode = setup.planned;

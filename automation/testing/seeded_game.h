@@ -30,6 +30,7 @@ struct GameSetup {
     game::Point moveBy;            // by so many screen pixels
     int32_t coverAfterClicks = 0;  // 0: nothing covers the page; else a cover comes after this click
     int32_t coverMs = 0;           // and lies over the board for so long of the screen's time
+    const game::DisplayProfile* profile = nullptr;  // the display's colour profile; none: exact colours
 };
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,

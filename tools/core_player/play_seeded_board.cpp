@@ -2,22 +2,25 @@
 // with --clicks, also every click, one line each, in the order the automation made them, and then
 // each click that landed on a cover. With --move-after K --move DX,DY the page moves by (DX, DY)
 // right after the K-th click (a "moved" line then says where it went); with --cover-after K
-// --cover-ms T a cover lies over the grid's middle third for T ms of the screen's time.
+// --cover-ms T a cover lies over the grid's middle third for T ms of the screen's time. With
+// --profile the board is shown as a colour-managed display with that profile shows it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "display_profiles.h"
 #include "seeded_game.h"
 
 namespace {
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--scale S] [--display-scale S] [--lag MS]\n"
-        "                         [--plan] [--clicks] [--move-after K --move DX,DY]\n"
-        "                         [--cover-after K --cover-ms T]\n");
+    std::fprintf(stderr,
+                 "usage: tilvorn_core_play [--seed N] [--interval TEXT] [--scale S] [--display-scale S] [--lag MS]\n"
+                 "                         [--plan] [--profile NAME] [--clicks] [--move-after K --move DX,DY]\n"
+                 "                         [--cover-after K --cover-ms T]\n"
+                 "       NAME: %s\n",
+                 game::DisplayProfileNames().c_str());
     return 2;
 }
 
@@ -99,6 +102,12 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--lag") == 0 && hasValue && ParseNumber(argv[i + 1], 0, 60000, number)) {
             setup.lagMs = static_cast<int32_t>(number);
             ++i;
+        } else if (std::strcmp(argv[i], "--profile") == 0 && hasValue) {
+            setup.profile = game::FindDisplayProfile(argv[++i]);
+            if (!setup.profile) {
+                std::fprintf(stderr, "tilvorn_core_play: no display profile called '%s'\n", argv[i]);
+                return Usage();
+            }
         } else if (std::strcmp(argv[i], "--plan") == 0) {
             setup.planned = true;
         } else if (std::strcmp(argv[i], "--clicks") == 0) {

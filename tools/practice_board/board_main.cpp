@@ -17,10 +17,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     const std::optional<BoardOptions> options = ParseBoardOptions(arguments);
     if (!options) {
-        MessageBoxW(nullptr,
-                    L"TilvornBoard.exe --at X,Y --seed N [--scale S] [--log PATH] [--lag MS]\n"
-                    L"[--move-after K --move DX,DY] [--cover-after K --cover-ms T]",
-                    L"Tilvorn practice board", MB_OK | MB_ICONINFORMATION);
+        MessageBoxW(nullptr, BoardUsage(arguments).c_str(), L"Tilvorn practice board", MB_OK | MB_ICONINFORMATION);
         return 2;
     }
     ClickLog log;

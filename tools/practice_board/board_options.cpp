@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cwchar>
+#include <string>
 
 namespace {
 
@@ -59,6 +60,20 @@ bool PageEventsComplete(const BoardOptions& options) {
     return (options.moveAfter > 0) == moves && (options.coverAfter > 0) == (options.coverMs > 0);
 }
 
+const game::DisplayProfile* ProfileNamed(const std::wstring& name) {
+    // The names are ASCII; anything else names no profile.
+    std::string narrow;
+    for (const wchar_t c : name) {
+        if (c <= 0 || c > 0x7F) return nullptr;
+        narrow += static_cast<char>(c);
+    }
+    return game::FindDisplayProfile(narrow);
+}
+
+std::wstring Widened(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
 }  // namespace
 
 std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& arguments) {
@@ -81,10 +96,26 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
             options.logPath = value;
         } else if (name == L"--lag" && ParseInt(value, 0, 60000, lag)) {
             options.lagMs = static_cast<uint32_t>(lag);
+        } else if (name == L"--profile" && ProfileNamed(value)) {
+            options.profile = ProfileNamed(value);
         } else if (!ParsePageEventOption(name, value, options)) {
             return std::nullopt;
         }
     }
     if (!placed || !PageEventsComplete(options)) return std::nullopt;
     return options;
+}
+
+std::wstring BoardUsage(const std::vector<std::wstring>& arguments) {
+    std::wstring usage =
+        L"TilvornBoard.exe --at X,Y --seed N [--scale S] [--log PATH] [--lag MS] [--profile NAME]\n"
+        L"[--move-after K --move DX,DY] [--cover-after K --cover-ms T]\n\n"
+        L"NAME: " +
+        Widened(game::DisplayProfileNames());
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == L"--profile" && !ProfileNamed(arguments[i + 1])) {
+            usage += L"\n\nNo display profile is called '" + arguments[i + 1] + L"'.";
+        }
+    }
+    return usage;
 }

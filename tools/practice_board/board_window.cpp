@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <string>
+
 #include "page_cover.h"
 
 namespace {
@@ -27,7 +29,7 @@ BoardWindow::BoardWindow(const BoardOptions& options, ClickLog& log)
       log_(log),
       board_(game::Board::Deal(options.seed)),
       clientOrigin_(ClientOrigin(options.scale)),
-      canvas_(PageSize(options.scale).width, PageSize(options.scale).height, game::PAGE_WHITE) {
+      canvas_(PageSize(options.scale).width, PageSize(options.scale).height, game::PAGE_WHITE, options.profile) {
     game::DrawPage(canvas_, clientOrigin_, board_, options_.scale);
     CopyCanvasToDib();
 }
@@ -60,8 +62,9 @@ bool BoardWindow::Create(HINSTANCE instance) {
 
     const game::Point origin = Origin();
     const game::Point marked = MarkedPoint();
-    log_.Line("board %d %d origin %d %d marked %d %d seed %u", options_.pageAt.x, options_.pageAt.y, origin.x,
-              origin.y, marked.x, marked.y, options_.seed);
+    const std::string profile = options_.profile ? " profile " + std::string(options_.profile->name) : "";
+    log_.Line("board %d %d origin %d %d marked %d %d seed %u%s", options_.pageAt.x, options_.pageAt.y, origin.x,
+              origin.y, marked.x, marked.y, options_.seed, profile.c_str());
     startTicks_ = GetTickCount64();
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     UpdateWindow(window_);

@@ -13,7 +13,7 @@
 #include "pending_repaints.h"
 
 // The practice board's window: the game's page at the asked place and scale, dealt by the asked
-// seed. A left click on an empty cell removes what the game's rule removes and repaints at once;
+// seed, in the colours of the asked display profile. A left click on an empty cell removes what the game's rule removes and repaints at once;
 // every click is logged. With a lag, the click is taken and logged at once and shown that much
 // later. Asked to, it moves its window right after the K-th click it takes and logs where the page
 // is then (moved <page x> <page y> origin <x> <y> marked <x> <y>), and lays a CoverWindow over the

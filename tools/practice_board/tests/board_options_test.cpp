@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(BoardOptions, ReadsPlaceSeedAndLog) {
@@ -32,6 +34,28 @@ TEST(BoardOptions, ReadsALagAndShowsAtOnceWithoutOne) {
     EXPECT_EQ(ParseBoardOptions({L"--lag", L"60000", L"--at", L"1,2"})->lagMs, 60000u);
 }
 
+TEST(BoardOptions, ReadsADisplayProfileByItsName) {
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2"})->profile, nullptr);
+    for (const game::DisplayProfile& profile : game::DisplayProfiles()) {
+        const std::wstring name(profile.name.begin(), profile.name.end());
+        const auto options = ParseBoardOptions({L"--profile", name, L"--at", L"1,2"});
+        ASSERT_TRUE(options) << profile.name;
+        EXPECT_EQ(options->profile, &profile);
+    }
+}
+
+// The usage names every profile, and the name asked for when none has it.
+TEST(BoardOptions, TheUsageNamesTheProfilesAndAnUnknownOne) {
+    const std::wstring plain = BoardUsage({L"--at", L"1,2", L"--lag", L"x"});
+    for (const char* name : {"p3", "generic-rgb", "apple-rgb", "hdr-clipped"}) {
+        EXPECT_NE(plain.find(std::wstring(name, name + std::strlen(name))), std::wstring::npos) << name;
+    }
+    EXPECT_NE(plain.find(L"--profile NAME"), std::wstring::npos);
+    EXPECT_EQ(plain.find(L"No display profile"), std::wstring::npos);
+    const std::wstring unknown = BoardUsage({L"--at", L"1,2", L"--profile", L"display-p3"});
+    EXPECT_NE(unknown.find(L"No display profile is called 'display-p3'."), std::wstring::npos);
+}
+
 TEST(BoardOptions, RefusesWhatItCannotRead) {
     const std::vector<std::vector<std::wstring>> refused = {
         {},
@@ -50,6 +74,11 @@ TEST(BoardOptions, RefusesWhatItCannotRead) {
         {L"--at", L"1,2", L"--scale", L"1.5x"},
         {L"--at", L"1,2", L"--scale", L""},
         {L"--at", L"1,2", L"--scale", L"nan"},
+        {L"--at", L"1,2", L"--profile", L"display-p3"},
+        {L"--at", L"1,2", L"--profile", L"P3"},
+        {L"--at", L"1,2", L"--profile", L""},
+        {L"--at", L"1,2", L"--profile", L"p3\u00e9"},
+        {L"--at", L"1,2", L"--profile"},
     };
     for (const auto& arguments : refused) EXPECT_FALSE(ParseBoardOptions(arguments)) << arguments.size();
 }

@@ -223,6 +223,45 @@ TEST_F(PracticeBoard, WithALagAClickIsTakenAtOnceAndShownLater) {
     DestroyWindow(lagging.Handle());
 }
 
+// Through a display profile every colour of the page is the profile's, a removal's repaint too,
+// and the board line names the profile.
+TEST_F(PracticeBoard, ThroughADisplayProfileShowsEveryColourAsTheProfileDoes) {
+    for (const char* name : {"p3", "hdr-clipped"}) {
+        SCOPED_TRACE(name);
+        const game::DisplayProfile* profile = game::FindDisplayProfile(name);
+        options.profile = profile;
+        BoardWindow shown{options, log};
+        ASSERT_TRUE(shown.Create(GetModuleHandleW(nullptr)));
+        int moved = 0;
+        for (int row = 1; row <= game::ROWS; row += 2) {
+            for (int column = 1; column <= game::COLUMNS; column += 3) {
+                const game::Rgb exact = game::CentreColour(shown.Board(), {column, row});
+                const game::Point centre = game::CellCentre(shown.Origin(), {column, row});
+                EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(centre) == profile->Show(exact); }, 2000ms))
+                    << column << "," << row;
+                moved += profile->Show(exact) != exact ? 1 : 0;
+            }
+        }
+        EXPECT_GT(moved, 0);
+        EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(shown.MarkedPoint()) == profile->Show(game::DOT_RED); }, 2000ms));
+        EXPECT_NE(profile->Show(game::DOT_RED), game::DOT_RED);
+
+        const game::Cell target = FirstRemovingCell(shown.Board());
+        const std::vector<game::Cell> removes = shown.Board().RemovalFor(target);
+        ClickAt(game::CellCentre(shown.Origin(), target));
+        ASSERT_TRUE(PumpUntil([&] { return shown.Removed() > 0; }, 2000ms));
+        for (const game::Cell& cell : removes) {
+            const game::Point centre = game::CellCentre(shown.Origin(), cell);
+            EXPECT_TRUE(PumpUntil([&] { return ScreenPixel(centre) == profile->Show(game::ShadeOf(cell)); }, 2000ms))
+                << cell.column << "," << cell.row;
+        }
+        const std::string boardLine = "board 20 30 origin 52 94 marked 48 90 seed 5 profile " + std::string(name) + "\n";
+        EXPECT_NE(ReadAll(logPath).find(boardLine), std::string::npos) << ReadAll(logPath);
+        DestroyWindow(shown.Handle());
+        PumpUntil([] { return false; }, 50ms);
+    }
+}
+
 // At a scale the page is drawn, sized, logged and clicked at that scale: the board line's
 // figures are the page's lengths times the scale, each snapped to a whole pixel (0.9: a frame of
 // 7, a side of 22, a pink strip of 11, a header of 40 and the red dot 4 up and left of the
