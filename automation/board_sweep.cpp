@@ -42,16 +42,18 @@ struct CellPlace {
 
 // Walks from the cell to the grid's edge, one cell at a time, and keeps the first palette colour
 // met and where it was met. Everything else (empty shades, highlights, off-screen) is passed over.
-void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt,
+void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt, const RunState& run,
               ScreenServices& screen) {
     slot = probe.slot;
     const int32_t steps = probe.stepsToEdge(cell.column, cell.row);
     for (int32_t step = 1; step <= steps; ++step) {
         const ScreenPoint point = {probe.stepColumn == 0 ? cell.point.x : cell.across.At(cell.column + step * probe.stepColumn),
                                    probe.stepRow == 0 ? cell.point.y : cell.down.At(cell.row + step * probe.stepRow)};
-        const Colour colour = screen.ReadPixel(point.x, point.y);
-        if (IsBrickColour(colour)) {
-            slot = colour;
+        // The slot holds the game's colour for what the screen shows (run.colours), so that the
+        // pair count compares the game's colours.
+        const Colour brick = run.colours.BrickOf(screen.ReadPixel(point.x, point.y));
+        if (brick != NO_GAME_COLOUR) {
+            slot = brick;
             metAt = point;
             return;
         }
@@ -77,14 +79,14 @@ void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, in
     const CellPlace cell{column, row, {x, down.At(row)}, across, down};
     const Colour centre = screen.ReadPixel(cell.point.x, cell.point.y);
     probeSlots.slots.fill(0);
-    if (IsEmptyCellColour(centre)) {
+    if (run.colours.IsEmptyCell(centre)) {
         // The probes pump, and a run started there sweeps with the same record. This cell's bricks
         // are therefore gathered apart and put into the record only once no pump can follow
         // before the pair count, so that they alone decide its click.
         MetBricks met{};
         std::array<ScreenPoint, 4> metAt{};
         for (const Probe& probe : PROBES) {
-            RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], screen);
+            RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], run, screen);
         }
         probeSlots.slots = met;
         const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots.slots));

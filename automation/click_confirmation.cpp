@@ -4,16 +4,17 @@
 
 namespace {
 
-bool AnyStillShown(ScreenServices& screen, std::span<const ExpectedRemoval> bricks) {
+bool AnyStillShown(ScreenServices& screen, std::span<const ExpectedRemoval> bricks, const ColourModel& colours) {
     return std::any_of(bricks.begin(), bricks.end(), [&](const ExpectedRemoval& brick) {
-        return screen.CheckPixel(brick.at.x, brick.at.y) == brick.colour;
+        return colours.BrickOf(screen.CheckPixel(brick.at.x, brick.at.y)) == brick.colour;
     });
 }
 
 }  // namespace
 
-void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks) {
-    LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks); });
+void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks,
+                   const ColourModel& colours) {
+    LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks, colours); });
 }
 
 void ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
@@ -21,5 +22,5 @@ void ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int3
     run.eliminatedCount += bricksRemoved;
     screen.ClickAt(at.x, at.y);
     screen.PauseMs(run.intervalMs);
-    AwaitRemovals(screen, board, bricks);
+    AwaitRemovals(screen, board, bricks, run.colours);
 }

@@ -3,18 +3,21 @@
 #include <cstdint>
 #include <span>
 
+#include "colour_model.h"
 #include "look_until.h"
 #include "run_state.h"
 #include "screen_services.h"
 
-// A brick that a click should remove: where a probe met it, and the colour it showed there.
+// A brick that a click should remove: where a probe met it, and the game's colour it showed there.
 struct ExpectedRemoval {
     ScreenPoint at;
     Colour colour;
 };
 
-// After a click's pause: looks at `region` until none of `bricks` shows its colour any more.
-void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks);
+// After a click's pause: looks at `region` until none of `bricks` shows its colour any more, as
+// `colours` read the screen.
+void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks,
+                   const ColourModel& colours = {});
 
 // One click of a run, from the count to the confirmation: adds `bricksRemoved` to the run's counter,
 // clicks at `at`, pauses the run's interval, and then awaits `bricks` gone from the board at

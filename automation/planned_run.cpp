@@ -24,15 +24,16 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen) {
         // The plan is made for, and clicked on, the board as it is placed now.
         const ScreenPoint origin = run.origin;
         const double scale = run.scale;
+        const ColourModel colours = run.colours;
         const BoardView view = ReadBoardView(screen, origin, scale);
-        ClickPlanner planner(view);
+        ClickPlanner planner(view, colours);
         if (!PlanInSlices(planner, run, screen)) return;
         if (planner.Best().empty()) {
             run.stopped = 1;  // no allowed click is left
             return;
         }
 
-        PlanBoard expected(view);
+        PlanBoard expected(view, colours);
         for (const PlannedClick& click : planner.Best()) {
             if (run.eliminatedCount >= ELIMINATION_BUDGET) run.stopped = 1;
             if (run.stopped != 0) return;
@@ -51,7 +52,7 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen) {
             screen.PumpPendingMessages();
             if (run.stopped != 0) return;
 
-            if (!PlanBoard(ReadBoardView(screen, origin, scale)).SameCells(expected)) break;
+            if (!PlanBoard(ReadBoardView(screen, origin, scale), colours).SameCells(expected)) break;
         }
     }
 }

@@ -53,9 +53,29 @@ void RecordingScreen::ReleaseScreen() {
 
 Colour RecordingScreen::ScreenPixel(int32_t x, int32_t y) const {
     if (!pixels_.Contains({x, y})) return COLOUR_INVALID;
-    if (windowDrawn && window.Contains({x, y})) return WINDOW_FACE;
+    if (windowDrawn && window.Contains({x, y})) return WindowPixel(x, y);
     if (windowDrawn && nowMs_ < formerWindowUntilMs_ && formerWindow_.Contains({x, y})) return WINDOW_FACE;
     return static_cast<Colour>(pixels_.At({x, y}));
+}
+
+Colour RecordingScreen::WindowPixel(int32_t x, int32_t y) const {
+    const game::Point inside{x - window.left, y - window.top};
+    return windowPicture.Contains(inside) ? static_cast<Colour>(windowPicture.At(inside)) : WINDOW_FACE;
+}
+
+void RecordingScreen::CapturePicture(ScreenRect region, ScreenPicture& picture) {
+    events_.push_back({ScreenEvent::Kind::Capture, region.left, region.top, region.width, region.height});
+    CatchUp();
+    picture.Resize(Overlap(region, {0, 0, pixels_.width, pixels_.height}));
+    const ScreenRect kept = picture.covered;
+    for (int32_t y = kept.top; y < kept.top + kept.height; ++y) {
+        for (int32_t x = kept.left; x < kept.left + kept.width; ++x) picture.Pixel({x, y}) = ScreenPixel(x, y);
+    }
+}
+
+void RecordingScreen::ShowNote(NothingToPlay why) {
+    events_.push_back({ScreenEvent::Kind::Note, static_cast<int32_t>(why), 0});
+    notes.push_back(why);
 }
 
 void RecordingScreen::CatchUp() {
@@ -166,12 +186,15 @@ bool RecordingScreen::CaptureFrame(ScreenRect region) {
         std::transform(row, row + kept.width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
     }
     if (!windowDrawn) return true;
-    // The window's face, and where it lay until the screen beneath has repainted.
-    for (const ScreenRect& face : {window, nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}}) {
+    // Where the window lay until the screen beneath has repainted, and the window's face over it.
+    for (const ScreenRect& face : {nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}, window}) {
         const ScreenRect painted = Overlap(face, kept);
         for (int32_t y = painted.top; y < painted.top + painted.height; ++y) {
             const auto row = frame_.begin() + static_cast<ptrdiff_t>(y - kept.top) * kept.width;
             std::fill_n(row + (painted.left - kept.left), painted.width, WINDOW_FACE);
+            if (face == window) {
+                for (int32_t x = painted.left; x < painted.left + painted.width; ++x) row[x - kept.left] = WindowPixel(x, y);
+            }
         }
     }
     return true;

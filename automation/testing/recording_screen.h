@@ -25,12 +25,16 @@ struct ScreenEvent {
         Look,
         Check,
         Wait,
+        // What a start or a run does when the scans find no board, or the board goes: a capture
+        // searched in memory, and the note shown to the player.
+        Capture,
+        Note,
     };
 
     Kind kind;
     int32_t x = 0;  // the point of a read, check or click; the milliseconds of a pause or wait; the
-    int32_t y = 0;  // left edge of a move; the look's left and top
-    int32_t width = 0;  // the look's size
+    int32_t y = 0;  // left edge of a move; the look's or capture's left and top; the note's reason
+    int32_t width = 0;  // the look's or capture's size
     int32_t height = 0;
 
     bool operator==(const ScreenEvent&) const = default;
@@ -76,6 +80,9 @@ public:
     // see the window's face instead of the screen beneath.
     ScreenRect window;
     bool windowDrawn = false;
+    // What the window shows from its top-left corner, as the program's window shows its board
+    // picture; the rest of it, and all of it where this is empty, shows WINDOW_FACE.
+    game::Canvas windowPicture{0, 0, 0};
     int32_t windowLeft = 0;
     // How long the screen goes on showing the window where it lay after a move, until what lies
     // beneath has repainted.
@@ -87,6 +94,7 @@ public:
     bool removalsUnseen = false;
     int acquired = 0;    // AcquireScreen calls minus ReleaseScreen calls
     int runsBegun = 0;   // BeginRun calls
+    std::vector<NothingToPlay> notes;  // the notes shown, in their order
 
     // ScreenServices
     void AcquireScreen() override;
@@ -104,6 +112,7 @@ public:
     Colour CheckPixel(int32_t x, int32_t y) override;
     void WaitMs(int32_t ms) override;
     int64_t NowMs() override;
+    void ShowNote(NothingToPlay why) override;
 
     // The colour of the main window's face, which no board shows.
     static constexpr Colour WINDOW_FACE = 0xF0F0F0;
@@ -115,9 +124,11 @@ protected:
     Colour LivePixel(int32_t x, int32_t y) override;
     void Click(int32_t x, int32_t y) override;
     void RunBegun() override;
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override;
 
 private:
     Colour ScreenPixel(int32_t x, int32_t y) const;
+    Colour WindowPixel(int32_t x, int32_t y) const;
     void CatchUp();
 
     game::Canvas pixels_;
