@@ -1,6 +1,9 @@
 #include "click_confirmation.h"
 
 #include <algorithm>
+#include <array>
+
+#include "board_model.h"
 
 namespace {
 
@@ -17,10 +20,26 @@ void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const Ex
     LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks, colours); });
 }
 
-void ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
-                     ScreenRect board, std::span<const ExpectedRemoval> bricks) {
+BoardInView ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
+                            ScreenRect board, std::span<const ExpectedRemoval> bricks) {
     run.eliminatedCount += bricksRemoved;
     screen.ClickAt(at.x, at.y);
     screen.PauseMs(run.intervalMs);
     AwaitRemovals(screen, board, bricks, run.colours);
+    std::array<ExpectedRemoval, 4> moved{};
+    BoardInView seen = BoardInView::Unchanged;
+    for (;;) {
+        const ScreenPoint before = run.origin;
+        const BoardInView now = KeepBoardInView(run, screen);
+        if (now != BoardInView::Moved) return now == BoardInView::Lost ? now : seen;
+        seen = now;
+        // The page moved with the click's bricks on it, before or after it showed the click.
+        const size_t count = std::min(bricks.size(), moved.size());
+        for (size_t i = 0; i < count; ++i) {
+            moved[i] = {{bricks[i].at.x + run.origin.x - before.x, bricks[i].at.y + run.origin.y - before.y},
+                        bricks[i].colour};
+        }
+        bricks = std::span<const ExpectedRemoval>(moved.data(), count);
+        AwaitRemovals(screen, BoardRegion(run.origin, run.scale), bricks, run.colours);
+    }
 }

@@ -38,6 +38,16 @@ void LiveBoard::RemoveBrick(game::Cell cell) {
     game::DrawCell(screen_.Pixels(), origin_, board_, cell, scale_);
 }
 
+Colour LiveBoard::ShownOnceRepainted(ScreenPoint at, Colour shown) const {
+    const game::Cell cell = game::CellAt(origin_, {at.x, at.y}, scale_);
+    for (const Repaint& repaint : pending_) {
+        if (std::find(repaint.cells.begin(), repaint.cells.end(), cell) != repaint.cells.end()) {
+            return static_cast<Colour>(game::CentreColour(board_, cell));
+        }
+    }
+    return shown;
+}
+
 void LiveBoard::Apply(ScreenPoint at) {
     const game::Rect page = game::PageBounds(origin_, scale_);
     if (at.x < page.left || at.y < page.top || at.x >= page.left + page.width ||

@@ -36,6 +36,10 @@ public:
     // Takes a brick away as another player would, shown at once.
     void RemoveBrick(game::Cell cell);
 
+    // What the page will show at `at` once it has shown every click it has taken; `shown` where no
+    // click it has yet to show changes that point.
+    Colour ShownOnceRepainted(ScreenPoint at, Colour shown) const;
+
 private:
     struct Repaint {
         int64_t dueMs;

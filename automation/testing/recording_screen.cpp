@@ -99,7 +99,8 @@ Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
 
 Colour RecordingScreen::CheckPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Check, x, y});
-    return removalsUnseen && clicked_ ? COLOUR_INVALID : Served(x, y);
+    const Colour shown = Served(x, y);
+    return checkSees ? checkSees({x, y}, shown) : shown;
 }
 
 int32_t RecordingScreen::ReadCursorX() {
@@ -115,7 +116,6 @@ int32_t RecordingScreen::ReadCursorY() {
 void RecordingScreen::Click(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
-    clicked_ = true;
     for (const auto& action : clickActions_) action(pointer);
 }
 

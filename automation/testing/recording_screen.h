@@ -89,9 +89,9 @@ public:
     int32_t exposeLagMs = 0;
     // Pixel mode: looks are recorded but change nothing, every read sees the live screen.
     bool readsLive = false;
-    // Once a click has been made, checks see nothing (off-screen): its removals are never awaited,
-    // as if the automation did not wait for them. The board's verification before it still sees.
-    bool removalsUnseen = false;
+    // What a check sees in place of what the screen shows, where a test says so; by default what it
+    // shows.
+    std::function<Colour(ScreenPoint, Colour shown)> checkSees;
     int acquired = 0;    // AcquireScreen calls minus ReleaseScreen calls
     int runsBegun = 0;   // BeginRun calls
     std::vector<NothingToPlay> notes;  // the notes shown, in their order
@@ -132,7 +132,6 @@ private:
     void CatchUp();
 
     game::Canvas pixels_;
-    bool clicked_ = false;
     std::vector<ScreenEvent> events_;
     int64_t pumps_ = 0;
     int64_t nowMs_ = 0;
