@@ -16,29 +16,41 @@
 // in the neighbouring cells). The thresholds sit in that gap, leaving room for a few points that a
 // window's shadow or an animation spoils.
 
-BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden) {
-    BoardCheck check;
-    // Shades by the parity of column + row: [parity][0] light, [parity][1] dark.
-    int32_t shades[2][2] = {};
+BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden,
+                      const ColourModel& colours) {
+    BoardView samples{};
     for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
         for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
             const ScreenPoint point = SamplePoint(origin, column, row, scale);
-            if (hidden.Contains(point)) continue;
-            const Colour colour = screen.CheckPixel(point.x, point.y);
-            if (colour == COLOUR_INVALID) continue;
-            ++check.considered;
-            if (IsEmptyCellColour(colour)) {
-                ++check.classified;
-                ++check.shades;
-                ++shades[(column + row) % 2][colour == BACKGROUND_LIGHT ? 0 : 1];
-            } else if (IsBrickColour(colour)) {
-                ++check.classified;
-            }
+            samples[CellIndex(column, row)] =
+                hidden.Contains(point) ? COLOUR_INVALID : screen.CheckPixel(point.x, point.y);
+        }
+    }
+    return CountBoard(samples, colours);
+}
+
+BoardCheck CountBoard(const BoardView& samples, const ColourModel& colours) {
+    BoardCheck check;
+    // Shades by the parity of column + row: [parity][0] light, [parity][1] dark.
+    int32_t shades[2][2] = {};
+    for (int32_t index = 0; index < BOARD_CELLS; ++index) {
+        const Colour colour = samples[index];
+        if (colour == COLOUR_INVALID) continue;
+        ++check.considered;
+        if (colours.IsEmptyCell(colour)) {
+            ++check.classified;
+            ++check.shades;
+            ++shades[(ColumnOfIndex(index) + RowOfIndex(index)) % 2][colours.IsLightShade(colour) ? 0 : 1];
+        } else if (colours.IsBrick(colour)) {
+            ++check.classified;
         }
     }
     // Which parity holds the light shade is the board's own; the shades that disagree with the
     // arrangement most of them follow are off the checker.
-    check.offChecker = std::min(shades[0][0] + shades[1][1], shades[0][1] + shades[1][0]);
+    const int32_t lightOnEven = shades[0][0] + shades[1][1];
+    const int32_t lightOnOdd = shades[0][1] + shades[1][0];
+    check.offChecker = std::min(lightOnEven, lightOnOdd);
+    check.lightParity = lightOnEven >= lightOnOdd ? 0 : 1;
     return check;
 }
 

@@ -41,20 +41,26 @@ struct CellPlace {
 };
 
 // Walks from the cell to the grid's edge, one cell at a time, and keeps the first palette colour
-// met and where it was met. Everything else (empty shades, highlights, off-screen) is passed over.
-void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt,
-              ScreenServices& screen) {
+// met and where it was met. Everything else (empty shades, highlights, off-screen) is passed over;
+// on a board that the run verified, though, a point that shows neither a shade nor a brick is
+// something over the board, and `blind` says that the probe crossed one.
+void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt, bool& blind,
+              const RunState& run, ScreenServices& screen) {
     slot = probe.slot;
     const int32_t steps = probe.stepsToEdge(cell.column, cell.row);
     for (int32_t step = 1; step <= steps; ++step) {
         const ScreenPoint point = {probe.stepColumn == 0 ? cell.point.x : cell.across.At(cell.column + step * probe.stepColumn),
                                    probe.stepRow == 0 ? cell.point.y : cell.down.At(cell.row + step * probe.stepRow)};
+        // The slot holds the game's colour for what the screen shows (run.colours), so that the
+        // pair count compares the game's colours.
         const Colour colour = screen.ReadPixel(point.x, point.y);
-        if (IsBrickColour(colour)) {
-            slot = colour;
+        const Colour brick = run.colours.BrickOf(colour);
+        if (brick != NO_GAME_COLOUR) {
+            slot = brick;
             metAt = point;
             return;
         }
+        blind = blind || (run.lightParity >= 0 && !run.colours.IsEmptyCell(colour));
         slot = probe.slot;
         screen.PumpPendingMessages();
     }
@@ -71,32 +77,41 @@ size_t RemovedBricks(const MetBricks& met, const std::array<ScreenPoint, 4>& met
     return count;
 }
 
-void SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, int32_t column, int32_t row,
-               int32_t x, GridAxis across) {
+// One cell; what became of the board if the cell was clicked.
+BoardInView SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, int32_t column, int32_t row,
+                      int32_t x, GridAxis across) {
     const GridAxis down{run.origin.y, run.scale};
     const CellPlace cell{column, row, {x, down.At(row)}, across, down};
     const Colour centre = screen.ReadPixel(cell.point.x, cell.point.y);
     probeSlots.slots.fill(0);
-    if (IsEmptyCellColour(centre)) {
+    if (run.colours.IsEmptyCell(centre)) {
         // The probes pump, and a run started there sweeps with the same record. This cell's bricks
         // are therefore gathered apart and put into the record only once no pump can follow
         // before the pair count, so that they alone decide its click.
         MetBricks met{};
         std::array<ScreenPoint, 4> metAt{};
+        bool blind = false;
         for (const Probe& probe : PROBES) {
-            RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], screen);
+            RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], blind, run, screen);
         }
         probeSlots.slots = met;
         const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots.slots));
-        if (removed > 0) {
+        // A cell whose probes crossed something over the board is not clicked: the brick beyond it
+        // need not be the nearest.
+        if (removed > 0 && !blind) {
             std::array<ExpectedRemoval, 4> bricks{};
             const size_t brickCount = RemovedBricks(met, metAt, bricks);
             // The rest of the pass sees the board as the click left it.
-            ClickAndConfirm(run, screen, cell.point, removed, BoardRegion(run.origin, run.scale),
-                            std::span(bricks.data(), brickCount));
+            const BoardInView board = ClickAndConfirm(run, screen, cell.point, removed,
+                                                      BoardRegion(run.origin, run.scale),
+                                                      std::span(bricks.data(), brickCount));
+            if (board == BoardInView::Lost) return board;
+            screen.PumpPendingMessages();
+            return board;
         }
     }
     screen.PumpPendingMessages();
+    return BoardInView::Unchanged;
 }
 
 }  // namespace
@@ -105,6 +120,7 @@ void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
     while (run.stopped == 0) {
         // Each pass sees the board as it is when the pass begins.
         screen.Look(BoardRegion(run.origin, run.scale));
+        if (KeepBoardInView(run, screen) == BoardInView::Lost) return;
         for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
             if (run.eliminatedCount >= ELIMINATION_BUDGET) {
                 run.stopped = 1;
@@ -112,10 +128,17 @@ void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
             if (run.stopped == 1) {
                 break;
             }
-            const GridAxis across{run.origin.x, run.scale};
-            const int32_t x = across.At(column);
+            GridAxis across{run.origin.x, run.scale};
+            int32_t x = across.At(column);
             for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
-                SweepCell(run, slots, screen, column, row, x, across);
+                const BoardInView board = SweepCell(run, slots, screen, column, row, x, across);
+                // A board gone ends the run at once: nothing more is read from it, or clicked.
+                if (board == BoardInView::Lost) return;
+                // A board followed to its new place goes on from the next cell there.
+                if (board == BoardInView::Moved) {
+                    across = GridAxis{run.origin.x, run.scale};
+                    x = across.At(column);
+                }
             }
             screen.PumpPendingMessages();
         }

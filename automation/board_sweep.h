@@ -15,5 +15,7 @@
 //
 // Each pass begins with a look at the board, and after each click's pause the sweep looks until
 // the click's bricks have gone (AwaitRemovals): no read sees the board as it was before the pass
-// began or before the last click's pause ended.
+// began or before the last click's pause ended. On a board that the run's start verified, every
+// such look is checked first, and a board that moved is followed and one gone ends the run
+// (board_follow.h); a cell whose probes cross something over the board is not clicked.
 void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen);

@@ -23,3 +23,6 @@ inline int32_t RowOfIndex(int32_t index) {
 
 // Looks at the board at `origin` drawn at `scale` and reads every sample point from that look.
 BoardView ReadBoardView(ScreenServices& screen, ScreenPoint origin, double scale);
+
+// Reads every sample point of the board at `origin` drawn at `scale` from the latest look.
+BoardView ReadLookedAtBoard(ScreenServices& screen, ScreenPoint origin, double scale);

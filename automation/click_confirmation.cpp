@@ -1,25 +1,45 @@
 #include "click_confirmation.h"
 
 #include <algorithm>
+#include <array>
+
+#include "board_model.h"
 
 namespace {
 
-bool AnyStillShown(ScreenServices& screen, std::span<const ExpectedRemoval> bricks) {
+bool AnyStillShown(ScreenServices& screen, std::span<const ExpectedRemoval> bricks, const ColourModel& colours) {
     return std::any_of(bricks.begin(), bricks.end(), [&](const ExpectedRemoval& brick) {
-        return screen.CheckPixel(brick.at.x, brick.at.y) == brick.colour;
+        return colours.BrickOf(screen.CheckPixel(brick.at.x, brick.at.y)) == brick.colour;
     });
 }
 
 }  // namespace
 
-void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks) {
-    LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks); });
+void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks,
+                   const ColourModel& colours) {
+    LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks, colours); });
 }
 
-void ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
-                     ScreenRect board, std::span<const ExpectedRemoval> bricks) {
+BoardInView ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
+                            ScreenRect board, std::span<const ExpectedRemoval> bricks) {
     run.eliminatedCount += bricksRemoved;
     screen.ClickAt(at.x, at.y);
     screen.PauseMs(run.intervalMs);
-    AwaitRemovals(screen, board, bricks);
+    AwaitRemovals(screen, board, bricks, run.colours);
+    std::array<ExpectedRemoval, 4> moved{};
+    BoardInView seen = BoardInView::Unchanged;
+    for (;;) {
+        const ScreenPoint before = run.origin;
+        const BoardInView now = KeepBoardInView(run, screen);
+        if (now != BoardInView::Moved) return now == BoardInView::Lost ? now : seen;
+        seen = now;
+        // The page moved with the click's bricks on it, before or after it showed the click.
+        const size_t count = std::min(bricks.size(), moved.size());
+        for (size_t i = 0; i < count; ++i) {
+            moved[i] = {{bricks[i].at.x + run.origin.x - before.x, bricks[i].at.y + run.origin.y - before.y},
+                        bricks[i].colour};
+        }
+        bricks = std::span<const ExpectedRemoval>(moved.data(), count);
+        AwaitRemovals(screen, BoardRegion(run.origin, run.scale), bricks, run.colours);
+    }
 }

@@ -11,9 +11,13 @@ namespace {
 // fourth try takes any allowed click more often, for boards that need another order.
 constexpr std::array<uint32_t, 4> PREFER_FOUR_PERCENT = {100, 100, 100, 70};
 
-uint32_t SeedOf(const BoardView& view) {
-    uint32_t hash = 2166136261u;  // FNV-1a over the colours as seen
-    for (Colour colour : view) {
+// The seed comes from the game's colours, so that a board seen through a display profile is planned
+// exactly as the same board seen as the game draws it; a colour that stands for none is taken as it is.
+uint32_t SeedOf(const BoardView& view, const ColourModel& colours) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (Colour seen : view) {
+        const Colour game = colours.GameColourOf(seen);
+        const Colour colour = game != NO_GAME_COLOUR ? game : seen;
         for (int shift = 0; shift < 32; shift += 8) {
             hash = (hash ^ ((static_cast<uint32_t>(colour) >> shift) & 0xFF)) * 16777619u;
         }
@@ -32,10 +36,11 @@ int32_t FewestClicks(int32_t bricks) {
 
 }  // namespace
 
-PlanBoard::PlanBoard(const BoardView& view) {
+PlanBoard::PlanBoard(const BoardView& view, const ColourModel& colours) {
     for (int32_t index = 0; index < BOARD_CELLS; ++index) {
         const Colour colour = view[index];
-        cells_[index] = IsEmptyCellColour(colour) ? EMPTY : IsBrickColour(colour) ? colour : NEITHER;
+        const Colour brick = colours.BrickOf(colour);
+        cells_[index] = colours.IsEmptyCell(colour) ? EMPTY : brick != NO_GAME_COLOUR ? brick : NEITHER;
     }
 }
 
@@ -84,8 +89,8 @@ int32_t PlanBoard::BricksLeft() const {
     return left;
 }
 
-ClickPlanner::ClickPlanner(const BoardView& view)
-    : start_(view), boardSeed_(SeedOf(view)), bestLeft_(start_.BricksLeft()) {
+ClickPlanner::ClickPlanner(const BoardView& view, const ColourModel& colours)
+    : start_(view, colours), boardSeed_(SeedOf(view, colours)), bestLeft_(start_.BricksLeft()) {
     for (int32_t index = 0; index < BOARD_CELLS; ++index) startRemovals_[index] = start_.RemovalAt(index);
 }
 

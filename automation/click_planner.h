@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board_view.h"
+#include "colour_model.h"
 
 // The board as the planner keeps it: each cell empty, a brick of one of the colours seen, or
 // neither (a colour that is no shade and no brick, which probes pass over and nobody clicks).
@@ -23,7 +24,8 @@ public:
         bool allowed = false;  // one pair, two pairs or four alike: the clicks the tool makes
     };
 
-    explicit PlanBoard(const BoardView& view);
+    // The view's screen colours read by `colours`: each cell holds the game's colour.
+    explicit PlanBoard(const BoardView& view, const ColourModel& colours = {});
 
     Removal RemovalAt(int32_t index) const;
     void Remove(const Removal& removal);
@@ -55,7 +57,7 @@ inline constexpr int32_t PLAN_TRIES = 100;
 // of them removing four). The same board always gives the same order.
 class ClickPlanner {
 public:
-    explicit ClickPlanner(const BoardView& view);
+    explicit ClickPlanner(const BoardView& view, const ColourModel& colours = {});
 
     // Makes up to `tries` more tries; true once the search is over.
     bool Search(int32_t tries);

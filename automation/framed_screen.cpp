@@ -10,6 +10,11 @@ void FramedScreen::Look(ScreenRect region) {
     if (CaptureFrame(region)) frameRegion_ = region;
 }
 
+void FramedScreen::Capture(ScreenRect region, ScreenPicture& picture) {
+    DropFrame();
+    CapturePicture(region, picture);
+}
+
 void FramedScreen::BeginRun() {
     DropFrame();
     RunBegun();

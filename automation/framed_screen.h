@@ -19,6 +19,7 @@ public:
     void ClickAt(int32_t x, int32_t y) override;
     void Look(ScreenRect region) override;
     void BeginRun() override;
+    void Capture(ScreenRect region, ScreenPicture& picture) override;
 
 protected:
     // Takes a frame of `region` (which may reach off the screen); false when nothing could be
@@ -31,6 +32,8 @@ protected:
     virtual void Click(int32_t x, int32_t y) = 0;
     // What else a run's beginning means to these services, after the frame was dropped.
     virtual void RunBegun() {}
+    // Fills `picture` with the part of `region` that the screen covers.
+    virtual void CapturePicture(ScreenRect region, ScreenPicture& picture) = 0;
 
     // The pixel a read of (x, y) sees now: the frame's inside its region, else the live screen's.
     Colour Served(int32_t x, int32_t y);

@@ -21,7 +21,8 @@ ScreenRect HiddenByMainWindow(ScreenServices& screen) {
     return Widened(screen.MainWindowRect(), WINDOW_SHADOW_MARGIN);
 }
 
-void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden) {
+void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden,
+                         const ColourModel& colours) {
     std::vector<ScreenPoint> uncovered;
     for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
         for (int32_t column = 1; column <= BOARD_COLUMNS; ++column) {
@@ -33,7 +34,7 @@ void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scal
     LookUntil(screen, BoardRegion(origin, scale), [&] {
         return std::all_of(uncovered.begin(), uncovered.end(), [&](ScreenPoint point) {
             const Colour colour = screen.CheckPixel(point.x, point.y);
-            return IsEmptyCellColour(colour) || IsBrickColour(colour);
+            return colours.IsEmptyCell(colour) || colours.IsBrick(colour);
         });
     });
 }

@@ -1,10 +1,12 @@
 #include "planned_run.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board_view.h"
 #include "click_confirmation.h"
 #include "click_planner.h"
+#include "look_check.h"
 
 namespace {
 
@@ -17,22 +19,45 @@ bool PlanInSlices(ClickPlanner& planner, RunState& run, ScreenServices& screen) 
     return true;
 }
 
+bool EveryPointShown(const BoardView& view, const ColourModel& colours) {
+    return std::all_of(view.begin(), view.end(),
+                       [&](Colour colour) { return colours.IsEmptyCell(colour) || colours.IsBrick(colour); });
+}
+
+// Looks at the run's board and reads every sample point. On a board that the run's start verified,
+// the look must pass the check, and as a plan crosses every cell, each point must show a shade or
+// a brick: else the run follows the board or waits for it (board_follow.h). False when the run has
+// ended meanwhile.
+bool LookAndRead(RunState& run, ScreenServices& screen, BoardView& view) {
+    screen.Look(BoardRegion(run.origin, run.scale));
+    if (KeepBoardInView(run, screen) == BoardInView::Lost) return false;
+    view = ReadLookedAtBoard(screen, run.origin, run.scale);
+    if (run.lightParity < 0 || EveryPointShown(view, run.colours)) return true;
+    return KeepBoardInView(run, screen, [&] {
+               view = ReadLookedAtBoard(screen, run.origin, run.scale);
+               return LookShowsRunBoard(screen, run) && EveryPointShown(view, run.colours);
+           }) != BoardInView::Lost;
+}
+
 }  // namespace
 
 void PlayPlannedRun(RunState& run, ScreenServices& screen) {
     while (run.stopped == 0) {
-        // The plan is made for, and clicked on, the board as it is placed now.
-        const ScreenPoint origin = run.origin;
+        // The plan is made for, and clicked on, the board as it is placed now; when the board moves,
+        // the same plan goes on at its new place.
+        BoardView view{};
+        if (!LookAndRead(run, screen, view)) return;
+        ScreenPoint origin = run.origin;
         const double scale = run.scale;
-        const BoardView view = ReadBoardView(screen, origin, scale);
-        ClickPlanner planner(view);
+        const ColourModel colours = run.colours;
+        ClickPlanner planner(view, colours);
         if (!PlanInSlices(planner, run, screen)) return;
         if (planner.Best().empty()) {
             run.stopped = 1;  // no allowed click is left
             return;
         }
 
-        PlanBoard expected(view);
+        PlanBoard expected(view, colours);
         for (const PlannedClick& click : planner.Best()) {
             if (run.eliminatedCount >= ELIMINATION_BUDGET) run.stopped = 1;
             if (run.stopped != 0) return;
@@ -46,12 +71,18 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen) {
             }
             expected.Remove(removal);
 
-            ClickAndConfirm(run, screen, SamplePoint(origin, click.column, click.row, scale), removal.count,
-                            BoardRegion(origin, scale), std::span(bricks.data(), removal.count));
+            const BoardInView board =
+                ClickAndConfirm(run, screen, SamplePoint(origin, click.column, click.row, scale), removal.count,
+                                BoardRegion(origin, scale), std::span(bricks.data(), removal.count));
+            if (board == BoardInView::Lost) return;
+            if (board == BoardInView::Moved) origin = run.origin;
             screen.PumpPendingMessages();
             if (run.stopped != 0) return;
 
-            if (!PlanBoard(ReadBoardView(screen, origin, scale)).SameCells(expected)) break;
+            BoardView now{};
+            if (!LookAndRead(run, screen, now)) return;
+            origin = run.origin;
+            if (!PlanBoard(now, colours).SameCells(expected)) break;
         }
     }
 }

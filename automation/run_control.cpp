@@ -1,11 +1,11 @@
 #include "run_control.h"
 
+#include "board_finding.h"
 #include "board_model.h"
 #include "board_sweep.h"
 #include "interval_text.h"
-#include "origin_location.h"
+#include "main_window_cover.h"
 #include "planned_run.h"
-#include "scale_choice.h"
 
 void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier) {
     if (identifier != HOTKEY_FIRST_ID) {
@@ -24,24 +24,23 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     run.anchor.x = screen.ReadCursorX();
     run.anchor.y = screen.ReadCursorY();
     run.origin = run.anchor;
+    run.colours = ColourModel();
+    run.lightParity = -1;
     screen.BeginRun();
 
-    if (!LocateBoardOrigin(run, screen)) {
+    const StartBoard start = FindStartBoard(run, screen);
+    if (!start.board) {
+        // No window move and no click; the next start tries again.
         run.stopped = 1;
-        screen.ShowNote(NothingToPlay::NoBoardNearPointer);
+        screen.ShowNote(start.why);
         return;
     }
-    // A page that merely holds the light shade is no board at any scale: then nothing moves.
-    const ScreenRect hidden = HiddenByMainWindow(screen);
-    const std::optional<double> scale = ChooseScale(screen, run.origin, run.anchor, hidden);
-    if (!scale) {
-        run.stopped = 1;
-        screen.ShowNote(NothingToPlay::NoBoardNearPointer);
-        return;
-    }
-    run.scale = *scale;
+    run.origin = start.board->origin;
+    run.scale = start.board->scale;
+    run.colours = start.board->colours;
+    run.lightParity = start.board->lightParity;
     screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
-    AwaitBoardUncovered(screen, run.origin, run.scale, hidden);
+    AwaitBoardUncovered(screen, run.origin, run.scale, start.hidden, run.colours);
     if (run.planned) {
         PlayPlannedRun(run, screen);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "colour_model.h"
 #include "screen_types.h"
 
 // When the counter is at or above this at the top of a column (or before a planned click), the run
@@ -18,6 +19,9 @@ struct RunState {
     ScreenPoint anchor;           // the pointer position at the start of the run
     ScreenPoint origin;           // the board origin, once located
     double scale = 1.0;           // screen pixels per pixel of the game's page, once the board verified
+    ColourModel colours;          // how the screen shows the game's colours, once the board verified
+    int32_t lightParity = -1;     // the parity of column + row whose empty cells show the light shade,
+                                  // once the board verified; -1 while no board has
     bool planned = false;         // this run clears the board by a plan instead of the column sweep
 };
 

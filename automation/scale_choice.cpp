@@ -2,11 +2,13 @@
 
 #include "board_model.h"
 
-std::optional<double> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor, ScreenRect hidden) {
+std::optional<ScaleChoice> ChooseScale(ScreenServices& screen, ScreenPoint origin, ScreenPoint anchor,
+                                       ScreenRect hidden) {
     const std::vector<double> candidates = ScaleCandidates(screen.DisplayScaleAt(anchor));
     for (double scale : candidates) {
         screen.Look(BoardRegion(origin, scale));
-        if (BoardVerifies(CheckBoard(screen, origin, scale, hidden))) return scale;
+        const BoardCheck check = CheckBoard(screen, origin, scale, hidden);
+        if (BoardVerifies(check)) return ScaleChoice{scale, check.lightParity};
     }
     return std::nullopt;
 }

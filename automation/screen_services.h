@@ -4,6 +4,7 @@
 #include <string>
 
 #include "nothing_to_play.h"
+#include "screen_picture.h"
 #include "screen_types.h"
 
 // A coordinate no display covers, for a pointer whose place the system cannot tell (on a desktop the
@@ -86,6 +87,11 @@ public:
 
     // Milliseconds on a clock that only goes forward, for bounding the wait for a click to show.
     virtual int64_t NowMs() = 0;
+
+    // Captures `region` into `picture` at once, one trip to the display whatever the read mode, for
+    // a search of the screen that would cost too many trips pixel by pixel. Like a look or a click,
+    // it leaves what the latest look holds stale.
+    virtual void Capture(ScreenRect region, ScreenPicture& picture) = 0;
 
     // Shows the player, for a few seconds, why a start or a run ended with nothing to play; a second
     // note replaces the first. The note takes no focus, so the window that had it keeps it and the

@@ -49,6 +49,8 @@ public:
     // Every click is taken to show at once, so that no removal is awaited.
     Colour CheckPixel(int32_t, int32_t) override { return COLOUR_INVALID; }
     int64_t NowMs() override { return 0; }
+    // The benchmark's board is always found from the red dot: nothing is searched and no note shown.
+    void Capture(ScreenRect, ScreenPicture& picture) override { picture.Resize({}); }
     void ShowNote(NothingToPlay) override {}
 
 private:

@@ -81,6 +81,8 @@ public:
     void Look(ScreenRect) override {}
     // The board the soak sweeps has no move left, so nothing is ever awaited.
     int64_t NowMs() override { return 0; }
+    // Its board is always found from the red dot: nothing is searched and no note shown.
+    void Capture(ScreenRect, ScreenPicture& picture) override { picture.Resize({}); }
     void ShowNote(NothingToPlay) override {}
 
 private:

@@ -51,6 +51,18 @@ void LiveBoard::CoverAfter(int clicks, int32_t ms) {
     coverMs_ = ms;
 }
 
+Colour LiveBoard::ShownOnceRepainted(ScreenPoint at, Colour shown) const {
+    const game::Cell cell = game::CellAt(origin_, {at.x, at.y}, scale_);
+    for (const Repaint& repaint : pending_) {
+        if (std::find(repaint.cells.begin(), repaint.cells.end(), cell) != repaint.cells.end()) {
+            const game::Rgb colour = game::CentreColour(board_, cell);
+            const game::DisplayProfile* profile = screen_.Pixels().Profile();
+            return static_cast<Colour>(profile ? profile->Show(colour) : colour);
+        }
+    }
+    return shown;
+}
+
 void LiveBoard::Apply(ScreenPoint at) {
     if (screen_.OverlayAt(at)) {
         coverClicks_.push_back(at);

@@ -50,6 +50,9 @@ public:
     void CoverAfter(int clicks, int32_t ms);
     // The clicks that landed on a cover instead of the page, in their order.
     const std::vector<ScreenPoint>& CoverClicks() const { return coverClicks_; }
+    // What the page will show at `at` once it has shown every click it has taken; `shown` where no
+    // click it has yet to show changes that point.
+    Colour ShownOnceRepainted(ScreenPoint at, Colour shown) const;
 
 private:
     struct Repaint {

@@ -39,6 +39,12 @@ std::vector<ScreenEvent> RecordingScreen::EventsOf(ScreenEvent::Kind kind) const
     return selected;
 }
 
+std::vector<NothingToPlay> RecordingScreen::NotesShown() const {
+    std::vector<NothingToPlay> reasons;
+    for (const ScreenEvent& note : notes_) reasons.push_back(static_cast<NothingToPlay>(note.x));
+    return reasons;
+}
+
 int64_t RecordingScreen::Count(ScreenEvent::Kind kind) const {
     if (kind == ScreenEvent::Kind::Note) return static_cast<int64_t>(notes_.size());
     return std::count_if(events_.begin(), events_.end(),
@@ -55,7 +61,7 @@ void RecordingScreen::ReleaseScreen() {
 
 Colour RecordingScreen::ScreenPixel(int32_t x, int32_t y) const {
     if (!pixels_.Contains({x, y})) return COLOUR_INVALID;
-    if (windowDrawn && window.Contains({x, y})) return WINDOW_FACE;
+    if (windowDrawn && window.Contains({x, y})) return WindowPixel(x, y);
     if (windowDrawn && nowMs_ < formerWindowUntilMs_ && formerWindow_.Contains({x, y})) return WINDOW_FACE;
     if (const Overlay* overlay = OverlayAt({x, y})) return overlay->colour;
     return static_cast<Colour>(pixels_.At({x, y}));
@@ -68,6 +74,22 @@ const RecordingScreen::Overlay* RecordingScreen::OverlayAt(ScreenPoint point) co
     }
     return nullptr;
 }
+
+Colour RecordingScreen::WindowPixel(int32_t x, int32_t y) const {
+    const game::Point inside{x - window.left, y - window.top};
+    return windowPicture.Contains(inside) ? static_cast<Colour>(windowPicture.At(inside)) : WINDOW_FACE;
+}
+
+void RecordingScreen::CapturePicture(ScreenRect region, ScreenPicture& picture) {
+    events_.push_back({ScreenEvent::Kind::Capture, region.left, region.top, region.width, region.height});
+    CatchUp();
+    picture.Resize(Overlap(region, {0, 0, pixels_.width, pixels_.height}));
+    const ScreenRect kept = picture.covered;
+    for (int32_t y = kept.top; y < kept.top + kept.height; ++y) {
+        for (int32_t x = kept.left; x < kept.left + kept.width; ++x) picture.Pixel({x, y}) = ScreenPixel(x, y);
+    }
+}
+
 
 void RecordingScreen::CatchUp() {
     for (const auto& action : readingActions_) action(nowMs_);
@@ -90,7 +112,8 @@ Colour RecordingScreen::ReadPixel(int32_t x, int32_t y) {
 
 Colour RecordingScreen::CheckPixel(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Check, x, y});
-    return removalsUnseen && clicked_ ? COLOUR_INVALID : Served(x, y);
+    const Colour shown = Served(x, y);
+    return checkSees ? checkSees({x, y}, shown) : shown;
 }
 
 int32_t RecordingScreen::ReadCursorX() {
@@ -106,7 +129,6 @@ int32_t RecordingScreen::ReadCursorY() {
 void RecordingScreen::Click(int32_t x, int32_t y) {
     events_.push_back({ScreenEvent::Kind::Click, x, y});
     pointer = {x, y};
-    clicked_ = true;
     for (const auto& action : clickActions_) action(pointer);
 }
 
@@ -190,12 +212,15 @@ bool RecordingScreen::CaptureFrame(ScreenRect region) {
         }
     }
     if (!windowDrawn) return true;
-    // The window's face, and where it lay until the screen beneath has repainted.
-    for (const ScreenRect& face : {window, nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}}) {
+    // Where the window lay until the screen beneath has repainted, and the window's face over it.
+    for (const ScreenRect& face : {nowMs_ < formerWindowUntilMs_ ? formerWindow_ : ScreenRect{}, window}) {
         const ScreenRect painted = Overlap(face, kept);
         for (int32_t y = painted.top; y < painted.top + painted.height; ++y) {
             const auto row = frame_.begin() + static_cast<ptrdiff_t>(y - kept.top) * kept.width;
             std::fill_n(row + (painted.left - kept.left), painted.width, WINDOW_FACE);
+            if (face == window) {
+                for (int32_t x = painted.left; x < painted.left + painted.width; ++x) row[x - kept.left] = WindowPixel(x, y);
+            }
         }
     }
     return true;

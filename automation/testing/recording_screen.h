@@ -25,17 +25,19 @@ struct ScreenEvent {
         Look,
         Check,
         Wait,
+        // A capture that a search reads in memory, when the scans find no board or the board goes.
+        Capture,
         // The note a start or a run shows when it ends with nothing to play: kept apart, in Notes().
         Note,
     };
 
     Kind kind;
     // The point of a read, check or click; in x the milliseconds of a pause or wait, or the left
-    // edge of a move; the look's left and top; in x a note's NothingToPlay, in y how many of
-    // Events() came before it.
+    // edge of a move; the look's or capture's left and top; in x a note's NothingToPlay, in y how
+    // many of Events() came before it.
     int32_t x = 0;
     int32_t y = 0;
-    int32_t width = 0;  // the look's size
+    int32_t width = 0;  // the look's or capture's size
     int32_t height = 0;
 
     bool operator==(const ScreenEvent&) const = default;
@@ -72,6 +74,8 @@ public:
 
     const std::vector<ScreenEvent>& Events() const { return events_; }
     const std::vector<ScreenEvent>& Notes() const { return notes_; }
+    // The notes' reasons, in their order.
+    std::vector<NothingToPlay> NotesShown() const;
     // The calls of the column sweep and the run control, without the looks, checks and waits.
     std::vector<ScreenEvent> SweepEvents() const;
     // Of Events(), or for Kind::Note, Notes().
@@ -86,15 +90,18 @@ public:
     // see the window's face instead of the screen beneath.
     ScreenRect window;
     bool windowDrawn = false;
+    // What the window shows from its top-left corner, as the program's window shows its board
+    // picture; the rest of it, and all of it where this is empty, shows WINDOW_FACE.
+    game::Canvas windowPicture{0, 0, 0};
     int32_t windowLeft = 0;
     // How long the screen goes on showing the window where it lay after a move, until what lies
     // beneath has repainted.
     int32_t exposeLagMs = 0;
     // Pixel mode: looks are recorded but change nothing, every read sees the live screen.
     bool readsLive = false;
-    // Once a click has been made, checks see nothing (off-screen): its removals are never awaited,
-    // as if the automation did not wait for them. The board's verification before it still sees.
-    bool removalsUnseen = false;
+    // What a check sees in place of what the screen shows, where a test says so; by default what it
+    // shows.
+    std::function<Colour(ScreenPoint, Colour shown)> checkSees;
     // Windows of other programs that lie over the screen, beneath the main window, each until a
     // time of the screen's clock: reads and looks inside one see its colour, not what lies beneath.
     struct Overlay {
@@ -138,14 +145,15 @@ protected:
     Colour LivePixel(int32_t x, int32_t y) override;
     void Click(int32_t x, int32_t y) override;
     void RunBegun() override;
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override;
 
 private:
     Colour ScreenPixel(int32_t x, int32_t y) const;
+    Colour WindowPixel(int32_t x, int32_t y) const;
     void CatchUp();
 
     game::Canvas pixels_;
     game::Rgb background_;
-    bool clicked_ = false;
     std::vector<ScreenEvent> events_;
     std::vector<ScreenEvent> notes_;
     int64_t pumps_ = 0;

@@ -18,7 +18,11 @@ SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, co
     screen.plannedMode = setup.planned;
     screen.displayScale = setup.displayScale;
     screen.readsLive = setup.readsLive;
-    screen.removalsUnseen = setup.removalsUnseen;
+    // As if the automation did not wait for a click to show: its bricks look gone to the checks at
+    // once, however late the page shows it, while every other check sees the page as it shows.
+    if (setup.removalsUnseen) {
+        screen.checkSees = [this](ScreenPoint at, Colour shown) { return board.ShownOnceRepainted(at, shown); };
+    }
     // Where a run at 100 % would have left it: beside a board of 25-pixel cells, which is over the
     // board's right part once the page is drawn larger.
     screen.window = {ORIGIN.x + WINDOW_SHIFT, ORIGIN.y, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT};

@@ -23,7 +23,7 @@ struct GameSetup {
     int32_t lagMs = 0;            // how late the page shows a click
     bool planned = false;         // the player's choice of the planned run
     bool readsLive = false;       // the screen read pixel by pixel: looks change nothing
-    bool removalsUnseen = false;     // no click's removals are awaited
+    bool removalsUnseen = false;     // checks see a click's bricks gone at once: no removal is awaited
     bool windowOverBoard = false;  // the main window starts over the board's right part
     int32_t exposeLagMs = 0;       // how late the board shows again where the window lay
     int32_t moveAfterClicks = 0;   // 0: the page stays put; else it moves right after this click

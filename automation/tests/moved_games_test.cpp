@@ -13,7 +13,7 @@ namespace {
 // DISABLED_ until the run checks every look and finds a board that moved again (issue 20): today
 // it goes on reading where the board was, 1.2 columns and 1.6 rows off every cell, makes no click
 // after the twentieth and leaves its window beside the old place.
-TEST(MovedGames, DISABLED_ClickExactlyTheCellsOfTheUnmovedGame) {
+TEST(MovedGames, ClickExactlyTheCellsOfTheUnmovedGame) {
     SeededGame unmoved(7, u"0");
     unmoved.Play();
     GameSetup setup;

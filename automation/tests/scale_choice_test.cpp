@@ -104,9 +104,13 @@ TEST_F(NoBoard, ABoardAtAScaleNoCandidateHasEndsTheRunWithoutAClick) {
     EXPECT_EQ(run.stopped, 1);
     EXPECT_EQ(screen.Count(Kind::Click), 0);
     EXPECT_EQ(screen.Count(Kind::MoveWindow), 0);
-    // Every candidate was looked at once; nothing was let through meanwhile.
+    // Every candidate was looked at once; nothing was let through meanwhile. Then one capture around
+    // the pointer was searched.
     EXPECT_EQ(screen.Count(Kind::Look), static_cast<int64_t>(ScaleCandidates(1.0).size()));
-    EXPECT_EQ(screen.Events().back().kind, Kind::Check);
+    const std::vector<ScreenEvent>& events = screen.Events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2].kind, Kind::Check);
+    EXPECT_EQ(events.back().kind, Kind::Capture);
 }
 
 TEST_F(NoBoard, APageOfTheLightShadeIsNoBoard) {

@@ -75,6 +75,8 @@ std::ostream& operator<<(std::ostream& out, const ScreenEvent& event) {
             return out << "Check(" << event.x << "," << event.y << ")";
         case ScreenEvent::Kind::Wait:
             return out << "Wait(" << event.x << ")";
+        case ScreenEvent::Kind::Capture:
+            return out << "Capture(" << event.x << "," << event.y << " " << event.width << "x" << event.height << ")";
         case ScreenEvent::Kind::Note:
             return out << "Note(" << event.x << ")";
     }

@@ -152,6 +152,20 @@ protected:
     // What an earlier run measured may not hold any more.
     void RunBegun() override { choice_ = Choice::Undecided; }
 
+    // One BitBlt whatever the read mode: a search reads every pixel of a large region, which pixel
+    // by pixel would take minutes.
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override {
+        if (!Capture(region)) {
+            picture.Resize({});
+            return;
+        }
+        picture.Resize(frame_.Copied());
+        const ScreenRect copied = picture.covered;
+        for (int32_t y = copied.top; y < copied.top + copied.height; ++y) {
+            for (int32_t x = copied.left; x < copied.left + copied.width; ++x) picture.Pixel({x, y}) = frame_.At(x, y);
+        }
+    }
+
 private:
     enum class Choice { Undecided, Frames, Pixels };
 

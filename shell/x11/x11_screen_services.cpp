@@ -52,6 +52,17 @@ void X11ScreenServices::Click(int32_t x, int32_t y) {
     XFlush(display_);
 }
 
+void X11ScreenServices::CapturePicture(ScreenRect region, ScreenPicture& picture) {
+    picture.Resize({});
+    if (!reader_.Capture(region)) return;
+    picture.Resize(reader_.Captured());
+    const ScreenRect captured = picture.covered;
+    for (int32_t y = captured.top; y < captured.top + captured.height; ++y) {
+        for (int32_t x = captured.left; x < captured.left + captured.width; ++x)
+            picture.Pixel({x, y}) = reader_.CapturedPixel(x, y);
+    }
+}
+
 void X11ScreenServices::PauseMs(int32_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(std::max(ms, 0)));
 }

@@ -52,6 +52,7 @@ protected:
     Colour FramePixel(int32_t x, int32_t y) override { return reader_.CapturedPixel(x, y); }
     Colour LivePixel(int32_t x, int32_t y) override { return reader_.LivePixel(x, y); }
     void Click(int32_t x, int32_t y) override;
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override;
 
 private:
     ScreenPoint ReadPointer();

@@ -110,6 +110,7 @@ public:
         inner_.Look(region);
     }
     int64_t NowMs() override { return inner_.NowMs(); }
+    void Capture(ScreenRect region, ScreenPicture& picture) override { inner_.Capture(region, picture); }
     void ShowNote(NothingToPlay why) override { inner_.ShowNote(why); }
 
 private:

@@ -1,0 +1,204 @@
+#include "board_colours.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "board_check.h"
+#include "board_model.h"
+
+// Where the figures come from: Chromium's conversions to Display P3, generic RGB (gamma 1.8) and an
+// Apple RGB display profile moved the light shade F7F7F7 by at most 2 units a channel, the dark
+// shade EDEDED by at most 5 (E9E8E8), Firefox's to Adobe RGB EDEDED by 1; the bricks moved by up to
+// 0x5C (92, the green brick's red under Display P3) a channel, and wide-gamut panels are reported
+// about as far. A light shade stays at 240 a channel or above and a dark shade between 222 and 239,
+// so the two are told apart by brightness alone; the pink strip is no grey.
+
+namespace {
+
+constexpr int32_t GREY_SPREAD = 6;          // the most a shade's channels may differ from one another
+constexpr int32_t LIGHT_LEAST = 240;        // a light shade's least channel
+constexpr int32_t DARK_LEAST = 222;         // a dark shade's channels
+constexpr int32_t DARK_MOST = 239;
+constexpr int32_t BRICK_TOLERANCE = 128;    // the most a brick's channel may move
+constexpr int32_t LEAST_BRICK_POINTS = 20;  // a board worth calling unreadable shows some bricks
+constexpr int32_t BRICKS_PER_COLOUR = 20;   // the game deals twenty of each colour
+
+// The ten palette colours, as the decimal text holds them.
+constexpr std::array<Colour, 10> PALETTE = {6711039, 26316, 6737100, 12303291, 16737792,
+                                            16746751, 52224, 39423,   13421670, 13395660};
+
+int32_t Channel(Colour colour, int shift) {
+    return (colour >> shift) & 0xFF;
+}
+
+bool IsRealColour(Colour colour) {
+    return (colour & ~0xFFFFFF) == 0;
+}
+
+// Channels within `least` to `most`, and near one another.
+bool Greyish(Colour colour, int32_t least, int32_t most) {
+    if (!IsRealColour(colour)) return false;
+    int32_t low = 255;
+    int32_t high = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        low = std::min(low, Channel(colour, shift));
+        high = std::max(high, Channel(colour, shift));
+    }
+    return low >= least && high <= most && high - low <= GREY_SPREAD;
+}
+
+int32_t Brightness(Colour colour) {
+    return Channel(colour, 0) + Channel(colour, 8) + Channel(colour, 16);
+}
+
+// The largest difference in any channel.
+int32_t Distance(Colour a, Colour b) {
+    int32_t most = 0;
+    for (int shift = 0; shift <= 16; shift += 8) most = std::max(most, std::abs(Channel(a, shift) - Channel(b, shift)));
+    return most;
+}
+
+struct Counted {
+    Colour colour;
+    int32_t points = 0;
+    int32_t onParity[2] = {};
+};
+
+// The colours the points show, each with how many points show it on each parity of the checker.
+std::vector<Counted> CountColours(const BoardView& samples) {
+    std::array<std::pair<Colour, int>, BOARD_CELLS> seen{};
+    size_t count = 0;
+    for (int32_t index = 0; index < BOARD_CELLS; ++index) {
+        if (samples[index] == COLOUR_INVALID) continue;
+        seen[count++] = {samples[index], (ColumnOfIndex(index) + RowOfIndex(index)) % 2};
+    }
+    std::sort(seen.begin(), seen.begin() + static_cast<ptrdiff_t>(count));
+    std::vector<Counted> counted;
+    for (size_t i = 0; i < count; ++i) {
+        if (counted.empty() || counted.back().colour != seen[i].first) counted.push_back({seen[i].first});
+        ++counted.back().points;
+        ++counted.back().onParity[seen[i].second];
+    }
+    return counted;
+}
+
+int64_t SquaredDistance(Colour a, Colour b) {
+    int64_t sum = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int64_t d = Channel(a, shift) - Channel(b, shift);
+        sum += d * d;
+    }
+    return sum;
+}
+
+// For each of up to ten colours, the palette colour it matches, or -1: each palette colour taken
+// once, none farther than BRICK_TOLERANCE, and of the matchings of the most colours the one whose
+// squared distances sum least. By subsets of the palette taken so far: 10 x 1024 states.
+std::vector<int> NearestMatching(const std::vector<const Counted*>& shown) {
+    constexpr int64_t NONE = INT64_MAX / 4;
+    const size_t n = shown.size();
+    constexpr size_t SUBSETS = size_t{1} << PALETTE.size();
+    // cost[i][taken]: the least cost of matching colours i.. with the palette colours not in `taken`;
+    // each unmatched colour costs more than any sum of distances, so that most are matched.
+    std::vector<std::array<int64_t, SUBSETS>> cost(n + 1);
+    std::vector<std::array<int8_t, SUBSETS>> choice(n + 1);
+    constexpr int64_t UNMATCHED = int64_t{3} * 255 * 255 * 11;
+    cost[n].fill(0);
+    for (size_t i = n; i-- > 0;) {
+        for (size_t taken = 0; taken < SUBSETS; ++taken) {
+            int64_t best = cost[i + 1][taken] + UNMATCHED;
+            int8_t pick = -1;
+            for (size_t p = 0; p < PALETTE.size(); ++p) {
+                if ((taken >> p & 1u) != 0 || Distance(shown[i]->colour, PALETTE[p]) > BRICK_TOLERANCE) continue;
+                const int64_t c = SquaredDistance(shown[i]->colour, PALETTE[p]) + cost[i + 1][taken | (size_t{1} << p)];
+                if (c < best) {
+                    best = c;
+                    pick = static_cast<int8_t>(p);
+                }
+            }
+            cost[i][taken] = std::min(best, NONE);
+            choice[i][taken] = pick;
+        }
+    }
+    std::vector<int> match(n, -1);
+    size_t taken = 0;
+    for (size_t i = 0; i < n; ++i) {
+        match[i] = choice[i][taken];
+        if (match[i] >= 0) taken |= size_t{1} << match[i];
+    }
+    return match;
+}
+
+}  // namespace
+
+bool LooksLikeLightShade(Colour colour) {
+    return Greyish(colour, LIGHT_LEAST, 255);
+}
+
+LearnedColours LearnBoardColours(const BoardView& samples) {
+    const std::vector<Counted> counted = CountColours(samples);
+    int32_t considered = 0;
+    for (const Counted& c : counted) considered += c.points;
+    if (considered < LEAST_CONSIDERED_POINTS) return {};
+
+    // The light shade, and the parity of the checker most of its points follow.
+    const Counted* light = nullptr;
+    for (const Counted& c : counted) {
+        if (LooksLikeLightShade(c.colour) && (!light || c.points > light->points)) light = &c;
+    }
+    if (!light) return {};
+    const int lightParity = light->onParity[0] >= light->onParity[1] ? 0 : 1;
+
+    // The dark shade: grey, darker, and mostly on the other parity.
+    const Counted* dark = nullptr;
+    for (const Counted& c : counted) {
+        if (&c == light || !Greyish(c.colour, DARK_LEAST, DARK_MOST) || Brightness(c.colour) >= Brightness(light->colour))
+            continue;
+        if (!dark || c.onParity[1 - lightParity] > dark->onParity[1 - lightParity]) dark = &c;
+    }
+
+    // The bricks: the colours that two or more points show, near a palette colour, matched to the
+    // palette so that the matches lie nearest in all (the labels matter: a plan's order comes from
+    // the game's colours). More than ten such colours: the most shown are the bricks.
+    std::vector<const Counted*> shown;
+    for (const Counted& c : counted) {
+        // A colour that looks like a shade is none of the bricks, whose lightest channel is far darker.
+        if (&c == light || &c == dark || c.points < 2 || !IsRealColour(c.colour) || LooksLikeLightShade(c.colour) ||
+            Greyish(c.colour, DARK_LEAST, DARK_MOST))
+            continue;
+        if (std::any_of(PALETTE.begin(), PALETTE.end(), [&](Colour p) { return Distance(c.colour, p) <= BRICK_TOLERANCE; }))
+            shown.push_back(&c);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const Counted* a, const Counted* b) { return a->points > b->points; });
+    if (shown.size() > PALETTE.size()) shown.resize(PALETTE.size());
+    // Where even all of these would not classify enough points, no model can make a board of it.
+    int32_t couldClassify = light->points + (dark ? dark->points : 0);
+    for (const Counted* c : shown) couldClassify += c->points;
+    if (couldClassify < LEAST_CLASSIFIED_SHARE * considered) return {};
+    const std::vector<int> match = NearestMatching(shown);
+    std::vector<ColourModel::Shown> bricks;
+    int32_t brickPoints = 0;
+    bool shownAsOne = false;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (match[i] < 0) continue;
+        bricks.push_back({PALETTE[static_cast<size_t>(match[i])], shown[i]->colour});
+        brickPoints += shown[i]->points;
+        shownAsOne = shownAsOne || shown[i]->points > BRICKS_PER_COLOUR;
+    }
+
+    // A board all but whose dark shade is there; or one whose shades keep to the checker, so that it
+    // is seen at its scale, but on which one colour shows on more points than a game deals bricks of
+    // one colour.
+    const bool boardLike = brickPoints >= LEAST_BRICK_POINTS && light->points >= LEAST_SHADES &&
+                           light->points + brickPoints + (dark ? dark->points : 0) >= LEAST_CLASSIFIED_SHARE * considered;
+    if (boardLike && !dark) return {Learning::Unreadable, {}};
+    if (!dark) return {};
+    const int32_t offChecker = light->onParity[1 - lightParity] + dark->onParity[lightParity];
+    if (boardLike && shownAsOne && offChecker <= MOST_OFF_CHECKER_SHARE * (light->points + dark->points)) {
+        return {Learning::Unreadable, {}};
+    }
+    return {Learning::Learned, ColourModel::Learned(light->colour, dark->colour, bricks)};
+}

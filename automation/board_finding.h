@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "board_search.h"
+#include "nothing_to_play.h"
+#include "run_state.h"
+#include "screen_services.h"
+
+// The board a start plays, found from the pointer at run.anchor. The scans from the pointer and the
+// scale choice in the exact colours come first, exactly as when the player rests the pointer on the
+// red dot of a board that the screen shows as the game draws it. Where they find no board, one
+// capture around the pointer is searched (board_search.h): for a pointer near the board but off the
+// dot, and for a screen that shows the board's colours otherwise.
+struct StartBoard {
+    std::optional<FoundBoard> board;
+    NothingToPlay why = NothingToPlay::NoBoardNearPointer;  // when there is none
+    ScreenRect hidden;  // what the main window hid while the board was looked for
+};
+
+// Advances run.origin as the scans do; lets messages through only during the scans.
+StartBoard FindStartBoard(RunState& run, ScreenServices& screen);

@@ -1,0 +1,225 @@
+#include "board_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <climits>
+#include <cstdlib>
+
+#include "board_check.h"
+#include "board_colours.h"
+#include "board_model.h"
+#include "board_view.h"
+
+namespace {
+
+// From the corner the light frame runs on along the whole grid, its top edge across and its left
+// edge down; a cell's corner, where the same three pixels meet inside the grid, is followed by one
+// cell of light at most. Of the grid's width and height, so much must run on light at a scale (a
+// little less than all of it, for a pixel or two of anti-aliasing).
+constexpr double LEAST_FRAME_SHARE = 0.9;
+
+// So many places are looked at, the nearest first; a screen of boards' corners has no more near
+// one pointer.
+constexpr size_t MOST_PLACES = 64;
+
+// Which pixels of the picture look like the light shade, by LooksLikeLightShade; points that the
+// main window hides count as light, so that a frame it lies over still runs on.
+class LightMask {
+public:
+    LightMask(const ScreenPicture& picture, ScreenRect hidden) : area_(picture.covered), light_(picture.pixels.size()) {
+        for (int32_t y = 0; y < area_.height; ++y) {
+            for (int32_t x = 0; x < area_.width; ++x) {
+                const ScreenPoint point{area_.left + x, area_.top + y};
+                const size_t at = static_cast<size_t>(y) * static_cast<size_t>(area_.width) + static_cast<size_t>(x);
+                light_[at] = hidden.Contains(point) || LooksLikeLightShade(picture.pixels[at]);
+            }
+        }
+    }
+
+    bool Holds(ScreenPoint point) const { return area_.Contains(point); }
+    bool Light(ScreenPoint point) const {
+        return area_.Contains(point) &&
+               light_[static_cast<size_t>(point.y - area_.top) * static_cast<size_t>(area_.width) +
+                      static_cast<size_t>(point.x - area_.left)];
+    }
+    // Light pixels from `from` on, one `step` at a time, up to `most`.
+    int32_t Run(ScreenPoint from, ScreenPoint step, int32_t most) const {
+        int32_t run = 0;
+        while (run < most && Light({from.x + run * step.x, from.y + run * step.y})) ++run;
+        return run;
+    }
+    ScreenRect Area() const { return area_; }
+
+private:
+    ScreenRect area_;
+    std::vector<bool> light_;
+};
+
+// The origin that the scans from `from` find over the picture: right along its row, then down its
+// column, each to the first light pixel; none when a scan leaves the picture.
+std::optional<ScreenPoint> ScanFrom(const LightMask& mask, ScreenPoint from) {
+    if (!mask.Holds(from)) return std::nullopt;
+    ScreenPoint origin = from;
+    while (!mask.Light({origin.x, from.y})) {
+        if (!mask.Holds({++origin.x, from.y})) return std::nullopt;
+    }
+    while (!mask.Light({from.x, origin.y})) {
+        if (!mask.Holds({from.x, ++origin.y})) return std::nullopt;
+    }
+    return origin;
+}
+
+int32_t LeastFrameRun(int32_t cells, double scale) {
+    return ToIntTowardZero(LEAST_FRAME_SHARE * cells * CELL_PITCH * scale);
+}
+
+// A place where a board's origin may lie, and how far the light runs on from it along the frame's
+// top edge and down its left edge.
+struct Place {
+    ScreenPoint origin;
+    int32_t across = 0;
+    int32_t down = 0;
+
+    bool FramesGridAt(double scale) const {
+        return across >= LeastFrameRun(BOARD_COLUMNS, scale) && down >= LeastFrameRun(BOARD_ROWS, scale);
+    }
+};
+
+// A frame's inner corner: light above and left of it, not light above and left of both.
+bool IsFrameCorner(const LightMask& mask, ScreenPoint point) {
+    return mask.Light({point.x, point.y - 1}) && mask.Light({point.x - 1, point.y}) &&
+           mask.Holds({point.x - 1, point.y - 1}) && !mask.Light({point.x - 1, point.y - 1});
+}
+
+Place PlaceAt(const LightMask& mask, ScreenPoint origin, double largestScale) {
+    return {origin, mask.Run({origin.x, origin.y - 1}, {1, 0}, LeastFrameRun(BOARD_COLUMNS, largestScale)),
+            mask.Run({origin.x - 1, origin.y}, {0, 1}, LeastFrameRun(BOARD_ROWS, largestScale))};
+}
+
+int64_t DistanceSquared(ScreenPoint a, ScreenPoint b) {
+    const int64_t dx = int64_t{a.x} - b.x;
+    const int64_t dy = int64_t{a.y} - b.y;
+    return dx * dx + dy * dy;
+}
+
+// How far `point` lies outside `rect`; 0 inside.
+int64_t DistanceSquared(ScreenRect rect, ScreenPoint point) {
+    const int64_t dx = std::max<int64_t>({int64_t{rect.left} - point.x, 0, int64_t{point.x} - (int64_t{rect.left} + rect.width - 1)});
+    const int64_t dy = std::max<int64_t>({int64_t{rect.top} - point.y, 0, int64_t{point.y} - (int64_t{rect.top} + rect.height - 1)});
+    return dx * dx + dy * dy;
+}
+
+// The places where a board's origin may lie near `near`, the nearest first: every frame corner
+// whose frame runs on far enough for the smallest of `scales`, and last, where the scans from
+// `scanFrom` end if given (a frame whose notch shows light as well, as on a screen that shows
+// light colours all as white, has no corner).
+std::vector<Place> PlacesNear(const LightMask& mask, ScreenPoint near, std::optional<ScreenPoint> scanFrom,
+                              ScreenRect within, const std::vector<double>& scales) {
+    const double smallest = *std::min_element(scales.begin(), scales.end());
+    const double largest = *std::max_element(scales.begin(), scales.end());
+    std::vector<Place> places;
+    const ScreenRect area = Overlap(mask.Area(), within);
+    for (int32_t y = area.top + 1; y < area.top + area.height; ++y) {
+        for (int32_t x = area.left + 1; x < area.left + area.width; ++x) {
+            if (!IsFrameCorner(mask, {x, y})) continue;
+            const Place place = PlaceAt(mask, {x, y}, largest);
+            if (place.FramesGridAt(smallest)) places.push_back(place);
+        }
+    }
+    std::stable_sort(places.begin(), places.end(), [&](const Place& a, const Place& b) {
+        return DistanceSquared(a.origin, near) < DistanceSquared(b.origin, near);
+    });
+    if (places.size() > MOST_PLACES) places.resize(MOST_PLACES);
+    if (scanFrom) {
+        const std::optional<ScreenPoint> scanned = ScanFrom(mask, *scanFrom);
+        const bool known = scanned && std::any_of(places.begin(), places.end(),
+                                                  [&](const Place& p) { return p.origin == *scanned; });
+        // Taken at every scale: where the notch shows light, so may the frame's edges.
+        if (scanned && !known) places.push_back({*scanned, INT32_MAX, INT32_MAX});
+    }
+    return places;
+}
+
+BoardView SamplesAt(const ScreenPicture& picture, ScreenPoint origin, double scale, ScreenRect hidden) {
+    BoardView samples{};
+    for (int32_t index = 0; index < BOARD_CELLS; ++index) {
+        const ScreenPoint point = SamplePoint(origin, ColumnOfIndex(index), RowOfIndex(index), scale);
+        samples[index] = hidden.Contains(point) ? COLOUR_INVALID : picture.At(point);
+    }
+    return samples;
+}
+
+std::optional<FoundBoard> Verified(const BoardView& samples, ScreenPoint origin, double scale, const ColourModel& colours) {
+    const BoardCheck check = CountBoard(samples, colours);
+    if (!BoardVerifies(check)) return std::nullopt;
+    return FoundBoard{origin, scale, colours, check.lightParity};
+}
+
+}  // namespace
+
+ScreenRect BoardArea(ScreenPoint origin, double scale, int32_t margin) {
+    const auto at = [&](int32_t from, double pagePixels) {
+        return ToIntTowardZero(std::floor(static_cast<double>(from) + pagePixels * scale));
+    };
+    const int32_t left = at(origin.x, -(BOARD_FRAME + margin));
+    const int32_t top = at(origin.y, -(BOARD_FRAME + BOARD_STRIP + margin));
+    const int32_t right = at(origin.x, BOARD_COLUMNS * CELL_PITCH + BOARD_FRAME + margin);
+    const int32_t bottom = at(origin.y, BOARD_ROWS * CELL_PITCH + BOARD_FRAME + margin);
+    return {left, top, right - left, bottom - top};
+}
+
+ScreenRect SearchRegionAround(ScreenPoint pointer, const std::vector<double>& scales) {
+    double largest = 1.0;
+    for (double scale : scales) largest = std::max(largest, scale);
+    // An area widened by a pitch that holds the pointer lies within an area's width and height of it.
+    const ScreenRect area = BoardArea({0, 0}, largest, 0);
+    const double across = area.width + 2.0 * CELL_PITCH * largest;
+    const double down = area.height + 2.0 * CELL_PITCH * largest;
+    const int32_t left = ToIntTowardZero(pointer.x - across);
+    const int32_t top = ToIntTowardZero(pointer.y - down);
+    return {left, top, ToIntTowardZero(2 * across + 1), ToIntTowardZero(2 * down + 1)};
+}
+
+BoardSearch SearchAroundPointer(const ScreenPicture& picture, ScreenPoint pointer, const std::vector<double>& scales,
+                                ScreenRect hidden) {
+    BoardSearch search;
+    const LightMask mask(picture, hidden);
+    int64_t nearest = 0;
+    for (const Place& place : PlacesNear(mask, pointer, pointer, mask.Area(), scales)) {
+        const ScreenPoint origin = place.origin;
+        // Where the scans end is the last place looked at, and only where no corner had a board.
+        if (place.across == INT32_MAX && search.board) break;
+        if (hidden.Contains(origin)) continue;
+        for (double scale : scales) {
+            if (!place.FramesGridAt(scale)) continue;
+            const ScreenRect area = BoardArea(origin, scale);
+            if (!BoardArea(origin, scale, CELL_PITCH).Contains(pointer)) continue;
+            const int64_t distance = DistanceSquared(area, pointer);
+            if (search.board && distance >= nearest) continue;
+            const BoardView samples = SamplesAt(picture, origin, scale, hidden);
+            std::optional<FoundBoard> found = Verified(samples, origin, scale, ColourModel());
+            if (!found) {
+                const LearnedColours learned = LearnBoardColours(samples);
+                if (learned.result == Learning::Learned) found = Verified(samples, origin, scale, learned.model);
+                search.unreadableSeen = search.unreadableSeen || learned.result == Learning::Unreadable;
+            }
+            if (!found) continue;
+            search.board = found;
+            nearest = distance;
+            break;  // at this place, the first scale of the candidates that verifies
+        }
+    }
+    return search;
+}
+
+std::optional<FoundBoard> SearchNear(const ScreenPicture& picture, ScreenPoint near, int32_t reach, double scale,
+                                     const ColourModel& colours, ScreenRect hidden) {
+    const LightMask mask(picture, hidden);
+    const ScreenRect within{near.x - reach, near.y - reach, 2 * reach + 1, 2 * reach + 1};
+    for (const Place& place : PlacesNear(mask, near, std::nullopt, within, {scale})) {
+        if (hidden.Contains(place.origin)) continue;
+        const BoardView samples = SamplesAt(picture, place.origin, scale, hidden);
+        if (std::optional<FoundBoard> found = Verified(samples, place.origin, scale, colours)) return found;
+    }
+    return std::nullopt;
+}
