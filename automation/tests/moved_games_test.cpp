@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_model.h"
+#include "page_cover.h"
 #include "run_control.h"
 #include "seeded_game.h"
 
@@ -9,10 +10,6 @@ namespace {
 // A page pushed 40 pixels down and dragged 30 right after the run's twentieth click. A run that
 // follows its board goes on with exactly the clicks of the unmoved game, at the cells' new
 // centres, with no miss, and moves its window beside the board's new place.
-//
-// DISABLED_ until the run checks every look and finds a board that moved again (issue 20): today
-// it goes on reading where the board was, 1.2 columns and 1.6 rows off every cell, makes no click
-// after the twentieth and leaves its window beside the old place.
 TEST(MovedGames, ClickExactlyTheCellsOfTheUnmovedGame) {
     SeededGame unmoved(7, u"0");
     unmoved.Play();
@@ -30,6 +27,109 @@ TEST(MovedGames, ClickExactlyTheCellsOfTheUnmovedGame) {
     for (size_t i = 20; i < game.board.Clicks().size(); ++i) {
         const LiveBoard::Click& click = game.board.Clicks()[i];
         EXPECT_EQ(click.at, CellCentre({moved.x, moved.y}, click.cell.column, click.cell.row)) << i;
+    }
+}
+
+struct Move {
+    const char* what;
+    double scale;
+    bool planned;
+    int32_t afterClicks;
+    game::Point by;
+};
+
+TEST(MovedGames, FollowTheBoardWhereverItMovesInBothModesAndAtBothScales) {
+    const Move moves[] = {
+        {"half a cell down, early in a pass", 1.0, false, 3, {0, 13}},
+        {"up, late in the game", 1.0, false, 70, {0, -20}},
+        {"right and up", 1.0, false, 35, {40, -20}},
+        {"by several cells", 1.0, false, 50, {3 * 25, 2 * 25}},
+        {"in the planned mode", 1.0, true, 30, {30, 40}},
+        {"at 150 %", 1.5, false, 20, {0, 20}},
+        {"left and half a cell down at 150 %, planned", 1.5, true, 40, {-20, 19}},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        GameSetup setup;
+        setup.scale = move.scale;
+        setup.displayScale = move.scale;
+        setup.planned = move.planned;
+        SeededGame unmoved(7, u"0", setup);
+        unmoved.Play();
+        ASSERT_GT(static_cast<int32_t>(unmoved.board.Clicks().size()), move.afterClicks);
+        setup.moveAfterClicks = move.afterClicks;
+        setup.moveBy = move.by;
+        SeededGame game(7, u"0", setup);
+        game.Play();
+
+        const game::Point moved = {SeededGame::ORIGIN.x + move.by.x, SeededGame::ORIGIN.y + move.by.y};
+        ASSERT_EQ(game.board.Origin(), moved);
+        EXPECT_EQ(game.board.ClickedCells(), unmoved.board.ClickedCells());
+        EXPECT_EQ(game.board.Misses(), 0);
+        EXPECT_EQ(game.board.Removed(), unmoved.board.Removed());
+        EXPECT_EQ(game.run.origin, (ScreenPoint{moved.x, moved.y}));
+        EXPECT_EQ(game.screen.windowLeft, ToIntTowardZero(moved.x + WINDOW_SHIFT * move.scale));
+        EXPECT_TRUE(game.screen.Notes().empty());
+    }
+}
+
+// Another window over the grid's middle third for a while, from the twentieth click on: no click
+// lands on it, and once it has gone the game goes on as if it had never come.
+TEST(CoveredGames, ClickNothingWhileCoveredAndThenTheUncoveredGame) {
+    for (bool planned : {false, true}) {
+        SCOPED_TRACE(planned ? "planned" : "sweep");
+        GameSetup setup;
+        setup.planned = planned;
+        SeededGame uncovered(7, u"0", setup);
+        uncovered.Play();
+        setup.coverAfterClicks = 20;
+        setup.coverMs = 2000;
+        SeededGame game(7, u"0", setup);
+        game.Play();
+        EXPECT_TRUE(game.board.CoverClicks().empty());
+        EXPECT_EQ(game.board.ClickedCells(), uncovered.board.ClickedCells());
+        EXPECT_EQ(game.board.Misses(), 0);
+        EXPECT_TRUE(game.screen.Notes().empty());
+        // The clicks after the cover came waited for it to go.
+        const int64_t coveredUntil = game.screen.NowMs();
+        EXPECT_GE(coveredUntil, 2000);
+    }
+}
+
+// A board that does not come back within BOARD_RETURN_BOUND_MS ends the run: no further click, the
+// window left where it is, and the player is told why.
+TEST(LostGames, EndWithNoFurtherClickAndANote) {
+    struct Case {
+        const char* what;
+        int32_t coverMs;
+        game::Point moveBy;
+        NothingToPlay why;
+    };
+    const Case cases[] = {
+        {"covered for longer than the bound", 8000, {}, NothingToPlay::BoardCovered},
+        {"moved farther than it is looked for", 0, {700, 0}, NothingToPlay::BoardGone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeededGame whole(7, u"0");
+        whole.Play();
+        GameSetup setup;
+        if (c.coverMs > 0) {
+            setup.coverAfterClicks = 20;
+            setup.coverMs = c.coverMs;
+        } else {
+            setup.moveAfterClicks = 20;
+            setup.moveBy = c.moveBy;
+        }
+        SeededGame game(7, u"0", setup);
+        game.Play();
+        std::vector<game::Cell> first = whole.board.ClickedCells();
+        first.resize(20);
+        EXPECT_EQ(game.board.ClickedCells(), first);
+        EXPECT_TRUE(game.board.CoverClicks().empty());
+        EXPECT_EQ(game.run.stopped, 1);
+        EXPECT_EQ(game.screen.windowLeft, SeededGame::ORIGIN.x + WINDOW_SHIFT);
+        EXPECT_EQ(game.screen.NotesShown(), std::vector<NothingToPlay>{c.why});
     }
 }
 

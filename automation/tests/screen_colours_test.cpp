@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "board_colours.h"
+#include "display_profiles.h"
+#include "run_control.h"
+#include "seeded_game.h"
+
+namespace {
+
+// The profiles of displays whose colour-managed browsers convert the page's colours.
+const char* const MANAGED[] = {"p3", "generic-rgb", "apple-rgb", "adobe-rgb", "rec2020", "ntsc"};
+
+const game::DisplayProfile& Profile(const char* name) {
+    const game::DisplayProfile* profile = game::FindDisplayProfile(name);
+    EXPECT_NE(profile, nullptr) << name;
+    return *profile;
+}
+
+// A seeded game seen through a display profile clicks exactly what the same game seen as the game
+// draws it clicks, at 100 % and at 150 %, by the sweep and by a plan.
+TEST(ProfiledGames, ClickTheCellsOfTheSameGameSeenExactly) {
+    for (double scale : {1.0, 1.5}) {
+        for (bool planned : {false, true}) {
+            GameSetup setup;
+            setup.scale = scale;
+            setup.displayScale = scale;
+            setup.planned = planned;
+            SeededGame exact(2026, u"0", setup);
+            exact.Play();
+            ASSERT_GT(exact.board.Clicks().size(), 50u);
+            for (const char* name : MANAGED) {
+                SCOPED_TRACE(testing::Message() << name << " at " << scale << (planned ? ", planned" : ""));
+                setup.profile = &Profile(name);
+                SeededGame game(2026, u"0", setup);
+                game.Play();
+                EXPECT_EQ(game.board.ClickedCells(), exact.board.ClickedCells());
+                EXPECT_EQ(game.board.Misses(), 0);
+                EXPECT_EQ(game.screen.windowLeft, exact.screen.windowLeft);
+                EXPECT_FALSE(game.run.colours.Exact());
+                EXPECT_TRUE(game.screen.Notes().empty());
+            }
+        }
+    }
+}
+
+// Learning costs one capture and reads only from it; with the exact colours nothing is learned.
+TEST(ProfiledGames, LearnFromOneCaptureAndNoneAtTheExactColours) {
+    SeededGame exact(3, u"0");
+    exact.Play();
+    EXPECT_TRUE(exact.run.colours.Exact());
+    EXPECT_EQ(exact.screen.Count(ScreenEvent::Kind::Capture), 0);
+    GameSetup setup;
+    setup.profile = &Profile("generic-rgb");
+    SeededGame game(3, u"0", setup);
+    game.Play();
+    EXPECT_EQ(game.screen.Count(ScreenEvent::Kind::Capture), 1);
+    // Each learned colour is the screen's own for its game colour.
+    for (const ColourModel::Shown& shown : game.run.colours.LearnedColours()) {
+        EXPECT_EQ(shown.screen, static_cast<Colour>(setup.profile->Show(static_cast<game::Rgb>(shown.game))));
+    }
+}
+
+// A board whose shades, or two of whose brick colours, the screen shows as one is refused: no click,
+// no window move, and the note says it cannot be read. A capture of an HDR display shows both shades
+// as white; here the orange and the brown bricks show as one colour between them, forty bricks of
+// it on a fresh deal.
+TEST(UnreadableBoards, AreRefusedAndSaySo) {
+    for (bool clipped : {true, false}) {
+        SCOPED_TRACE(clipped ? "hdr-clipped" : "two bricks as one");
+        GameSetup setup;
+        if (clipped) setup.profile = &Profile("hdr-clipped");
+        SeededGame game(5, u"0", setup);
+        if (!clipped) {
+            const game::Rgb between = game::MakeRgb(230, 128, 0);
+            for (game::Rgb& pixel : game.screen.Pixels().pixels) {
+                if (pixel == game::BRICK_COLOURS[1] || pixel == game::BRICK_COLOURS[7]) pixel = between;
+            }
+        }
+        game.Play();
+        EXPECT_TRUE(game.board.Clicks().empty());
+        EXPECT_EQ(game.screen.Count(ScreenEvent::Kind::MoveWindow), 0);
+        EXPECT_EQ(game.screen.NotesShown(), std::vector<NothingToPlay>{NothingToPlay::BoardUnreadable});
+    }
+}
+
+// A page that is no board is no board under any profile either.
+TEST(UnreadableBoards, APageThatIsNoBoardIsRefusedUnderEveryProfile) {
+    std::vector<const game::DisplayProfile*> profiles = {nullptr};
+    for (const game::DisplayProfile& profile : game::DisplayProfiles()) profiles.push_back(&profile);
+    for (const game::DisplayProfile* profile : profiles) {
+        SCOPED_TRACE(profile ? profile->name : "exact");
+        RecordingScreen screen(1280, 800, game::PAGE_WHITE);
+        screen.Pixels().ShowThrough(profile);
+        // The light shade with a dark box in it, and a few bricks' colours: a page, not a board.
+        screen.Pixels().Fill({0, 0, 1280, 800}, game::SHADE_LIGHT);
+        screen.Pixels().Fill({400, 300, 200, 100}, game::SHADE_DARK);
+        for (int i = 0; i < 10; ++i) screen.Pixels().Fill({100 + 60 * i, 500, 30, 30}, game::BRICK_COLOURS[i]);
+        RunState run;
+        run.stopped = 1;
+        ProbeSlots slots;
+        screen.pointer = {300, 200};
+        HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
+        EXPECT_EQ(screen.Count(ScreenEvent::Kind::Click), 0);
+        EXPECT_EQ(screen.Count(ScreenEvent::Kind::MoveWindow), 0);
+        EXPECT_EQ(screen.Notes().size(), 1u);
+    }
+}
+
+}  // namespace
