@@ -1,25 +1,26 @@
 // What a run of the program sees of a board on the screen, without clicking, for the tests that hold
 // a page shown by another program (a real browser) against the game:
 //   tilvorn_page_reader_probe <x> <y>
-// From the pointer position (x, y) it does what a start does, through the program's own screen
-// services and the automation's own steps: locates the board origin, chooses the scale from the
-// services' display scale, and reads the board's 345 sample points in one look. Prints
+// From the pointer position (x, y) it finds the board as a start does, through the program's own
+// screen services and the automation's own steps: the scans from the pointer and the scale choice
+// in the exact colours, else the search of one capture around the pointer with the colours learned
+// from the board; then it reads the board's 345 sample points in one look. Prints
 //   display <the services' display scale at (x, y)>
 //   origin <x> <y>
 //   scale <the scale chosen>
-//   row <n> <23 colours as decimal COLORREFs>    fifteen of them, from the top row
-//   ms locate <t> choose <t> read <t>
-// and exits 0; exits 1 when no board origin lies right of and below the point, or no board
-// verifies at any scale (saying which on standard error), and 2 on a malformed command line.
+//   colours exact | colours learned <n>    the game's own colours, or n learned from the screen
+//   row <n> <23 colours as decimal COLORREFs, as the screen shows them>    fifteen of them
+//   ms find <t> read <t>
+// and exits 0; exits 1 when it finds no board (saying why on standard error), and 2 on a malformed
+// command line.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "board_finding.h"
 #include "board_view.h"
-#include "origin_location.h"
 #include "run_state.h"
-#include "scale_choice.h"
 #include "windows_screen_services.h"
 
 namespace {
@@ -47,27 +48,27 @@ int Probe(ScreenServices& screen, ScreenPoint pointer) {
     screen.BeginRun();
     std::printf("display %.17g\n", screen.DisplayScaleAt(run.anchor));
 
-    const Clock::time_point locating = Clock::now();
-    if (!LocateBoardOrigin(run, screen)) {
-        std::fprintf(stderr, "no board origin right of and below %d %d\n", pointer.x, pointer.y);
-        return 1;
-    }
-    const long long locateMs = MsSince(locating);
-    std::printf("origin %d %d\n", run.origin.x, run.origin.y);
-
-    const Clock::time_point choosing = Clock::now();
     // The probe has no main window, so nothing is hidden and nothing has to be uncovered later.
-    const std::optional<double> scale =
-        ChooseScale(screen, run.origin, run.anchor, HiddenByMainWindow(screen));
-    if (!scale) {
-        std::fprintf(stderr, "no board verifies at %d %d at any scale\n", run.origin.x, run.origin.y);
+    const Clock::time_point finding = Clock::now();
+    const StartBoard start = FindStartBoard(run, screen);
+    if (!start.board) {
+        std::fprintf(stderr, "no board near %d %d%s\n", pointer.x, pointer.y,
+                     start.why == NothingToPlay::BoardUnreadable ? ": a board whose colours the screen shows as one"
+                                                                 : "");
         return 1;
     }
-    const long long chooseMs = MsSince(choosing);
-    std::printf("scale %.17g\n", *scale);
+    const long long findMs = MsSince(finding);
+    const FoundBoard& board = *start.board;
+    std::printf("origin %d %d\n", board.origin.x, board.origin.y);
+    std::printf("scale %.17g\n", board.scale);
+    if (board.colours.Exact()) {
+        std::printf("colours exact\n");
+    } else {
+        std::printf("colours learned %zu\n", board.colours.LearnedColours().size());
+    }
 
     const Clock::time_point reading = Clock::now();
-    const BoardView view = ReadBoardView(screen, run.origin, *scale);
+    const BoardView view = ReadBoardView(screen, board.origin, board.scale);
     const long long readMs = MsSince(reading);
     for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
         std::printf("row %d", row);
@@ -76,7 +77,7 @@ int Probe(ScreenServices& screen, ScreenPoint pointer) {
         }
         std::printf("\n");
     }
-    std::printf("ms locate %lld choose %lld read %lld\n", locateMs, chooseMs, readMs);
+    std::printf("ms find %lld read %lld\n", findMs, readMs);
     return 0;
 }
 
