@@ -63,17 +63,27 @@ case "$scenario" in
     start_tilvorn
     start watcher "$desk_tool" watch-input
     wait_for "$out/watcher.out" '^watching' 20
+    start note "$desk_tool" follow-window "Tilvorn note" 40
+    wait_for "$out/note.out" '^watching' 20
     start_run 100
     wait_clicks 5 30
     close_board
-    # A click already under way may still land; after that the screen shows no empty cell, so the
-    # sweep reads on without clicking.
+    closed=$SECONDS
+    # A click already under way may still land; after that the run finds no board to check its looks
+    # against, clicks nothing, waits for the board a few seconds and then ends, saying so.
     sleep 0.5
     buttons=$(button_events)
-    sleep 3
+    wait_for "$out/note.out" '^(visible|none)' 30
+    noted=$((SECONDS - closed))
     expect "button events after the board vanished" "$(button_events)" "$buttons"
-    stop_sweeping_run "$tilvorn_x_window" "after the board vanished"
-    echo "after the board vanished: no click, cpu $sweeping% of a core; after Ctrl+X $idle%"
+    expect "the note's text" "$(tr -d '\r' <"$out/note.out" | sed -n 's/^line //p')" \
+      $'棋盘不见了或被移走了，Tilvorn 已停止。\n请把指针放在红点上，再按 Ctrl+Z。'
+    # The run has ended: Tilvorn is idle, and Ctrl+X finds nothing to stop.
+    idle=$(busy_percent "$tilvorn_pid" 2)
+    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after the run ended"
+    press "$tilvorn_x_window" ctrl+x
+    expect "button events after the run ended" "$(button_events)" "$buttons"
+    echo "after the board vanished: no click, the note after ${noted} s, then idle at $idle% of a core"
     close_tilvorn
     ;;
 
