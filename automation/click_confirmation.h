@@ -13,9 +13,10 @@ struct ExpectedRemoval {
 
 // How a click's bricks are awaited. Browsers show a click from a few milliseconds to a few display
 // frames (16 to 100 ms) after it; a second is ten times the slowest of those, and what a click that
-// never shows (a covered board, a lost click) costs. A look that the clock saw take a millisecond or
-// more (one that costs a frame) is followed by the next at once; a cheaper one by a wait of
-// CONFIRMATION_STEP_MS, which holds the polling to about a look a millisecond.
+// never shows (a covered board, a lost click) costs. When the clock moved during a look and its
+// checks, as it always does during a look that costs a frame, the next look follows at once;
+// otherwise a wait of CONFIRMATION_STEP_MS comes first, which holds cheap looks to about one a
+// millisecond.
 inline constexpr int64_t CONFIRMATION_BOUND_MS = 1000;
 inline constexpr int32_t CONFIRMATION_STEP_MS = 1;
 
