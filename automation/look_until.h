@@ -4,24 +4,35 @@
 
 #include "screen_services.h"
 
-// The wait between two looks while the screen is awaited to show something, and the longest it may
-// take. Browsers show a click one to a few display frames later (16 to 100 ms); a second is ten
-// times the slowest of those, and what a click that never shows (a covered board, a lost click)
-// costs.
-inline constexpr int32_t CONFIRMATION_STEP_MS = 10;
+// How the screen is awaited to show something: a click's bricks gone, the board where the window
+// lay. Browsers show a click from a few milliseconds to a few display frames (16 to 100 ms) after
+// it; a second is ten times the slowest of those, and what a click that never shows (a covered
+// board, a lost click) costs. When the clock moved during a look and its checks, as it always does
+// during a look that costs a frame, the next look follows at once; otherwise a wait of
+// CONFIRMATION_STEP_MS comes first, which holds cheap looks to about one a millisecond.
 inline constexpr int64_t CONFIRMATION_BOUND_MS = 1000;
+inline constexpr int32_t CONFIRMATION_STEP_MS = 1;
 
-// Looks at `region` until `done()` holds after a look, waiting CONFIRMATION_STEP_MS between looks,
-// for at most CONFIRMATION_BOUND_MS. Handles no window message. The latest look serves the reads
-// that follow.
+// Looks at `region` until `done()` holds after a look, for at most CONFIRMATION_BOUND_MS, waiting
+// as above. Handles no window message. The latest look serves the reads that follow.
 template <typename Done>
 void LookUntil(ScreenServices& screen, ScreenRect region, Done done) {
-    const int64_t deadline = screen.NowMs() + CONFIRMATION_BOUND_MS;
-    // Counted as well as timed, so that a clock that stands still cannot hold the run here.
-    for (int64_t waits = 0;; ++waits) {
+    int64_t lookBegan = screen.NowMs();
+    const int64_t deadline = lookBegan + CONFIRMATION_BOUND_MS;
+    // Waits that the clock did not see pass are counted, so that a clock that stands still cannot
+    // hold the run here; on a real clock a wait of a step moves it.
+    for (int64_t unseenWaits = 0;;) {
         screen.Look(region);
-        if (done() || screen.NowMs() >= deadline) return;
-        if (waits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
+        if (done()) return;
+        const int64_t now = screen.NowMs();
+        if (now >= deadline) return;
+        if (now != lookBegan) {
+            lookBegan = now;
+            continue;
+        }
+        if (unseenWaits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
         screen.WaitMs(CONFIRMATION_STEP_MS);
+        lookBegan = screen.NowMs();
+        if (lookBegan == now) ++unseenWaits;
     }
 }

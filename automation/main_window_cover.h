@@ -13,8 +13,8 @@ ScreenRect HiddenByMainWindow(ScreenServices& screen);
 
 // Once the main window has moved off the board, the page shows again where it lay only when the
 // browser has repainted there. Looks until every sample point that `hidden` held shows a shade or
-// a brick by `colours`, waiting CONFIRMATION_STEP_MS between looks for at most CONFIRMATION_BOUND_MS, so that the
-// first look of the play sees the board whole. Handles no window message; returns at once when
+// a brick by `colours`, as a click's confirmation looks (LookUntil), for at most
+// CONFIRMATION_BOUND_MS, so that the first look of the play sees the board whole. Handles no window message; returns at once when
 // the window hid no sample point.
 void AwaitBoardUncovered(ScreenServices& screen, ScreenPoint origin, double scale, ScreenRect hidden,
                          const ColourModel& colours = {});

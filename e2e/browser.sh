@@ -14,6 +14,7 @@
 browser_page="${PRACTICE_PAGE:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../practice" && pwd)/index.html}"
 browser_pid=""
 browser_name=""
+chromium_extra_flags=()
 
 # Where the browser window goes, in its own units (device independent pixels in Chromium).
 browser_window_x=0
@@ -167,7 +168,8 @@ parse_page_scenario() {
 # browser_start <chromium|firefox> <device pixel ratio> <query>: opens the practice page with that
 # query (for example "seed=3&lag=0", or none) in a window of its own, with a fresh profile in
 # $out, in a session of its own so that browser_stop can find every process it forked. Console
-# lines go to $out/browser.log.
+# lines go to $out/browser.log. Chromium also gets the flags in the array chromium_extra_flags,
+# which a caller may set after sourcing (the speed benchmark's GPU compositing).
 browser_start() {
   browser_name=$1
   local ratio=$2 url="file://$browser_page${3:+?$3}" profile="$out/profile"
@@ -189,7 +191,7 @@ browser_start() {
         --enable-logging=stderr --v=0 --force-device-scale-factor="$ratio" \
         --window-position="$browser_window_x,$browser_window_y" \
         --window-size="$browser_window_width,$browser_window_height" \
-        "${chromium_quiet_flags[@]}" "${colour_flags[@]}" </dev/null >"$out/browser.out" 2>"$out/browser.log" &
+        "${chromium_quiet_flags[@]}" "${colour_flags[@]}" "${chromium_extra_flags[@]}" </dev/null >"$out/browser.out" 2>"$out/browser.log" &
       ;;
     firefox)
       firefox_preferences "$ratio" >"$profile/user.js"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command on a private virtual display of its own:
 #   scripts/with-display.sh <width>x<height> -- <command...>
-# Starts Xvfb on a free display, runs the command with DISPLAY exported and exits with its status.
+# Starts Xvfb on a free display, runs the command with DISPLAY exported (and XVFB_PID, the server's
+# process, whose CPU time a benchmark may read) and exits with its status.
 # On exit it ends only the Xvfb it launched.
 set -euo pipefail
 
@@ -36,6 +37,7 @@ for _ in $(seq 100); do
 done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+export XVFB_PID=$xvfb_pid
 
 status=0
 "$@" || status=$?

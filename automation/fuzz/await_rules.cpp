@@ -37,10 +37,13 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
         case Call::Now:
             return nullptr;
         case Call::Look:
-            if (roundOpen_ && !mayEnd) return "an awaiting run waits between two looks";
+            if (roundOpen_ && !mayEnd && (!pending_ || call.nowMs == roundBeganMs_)) {
+                return "an awaiting run waits between two looks that the clock saw take no time";
+            }
             if (!taken) return nullptr;
             if (!(call.region == region_)) return "an awaiting run looks at the board's region";
             roundOpen_ = true;
+            roundBeganMs_ = call.nowMs;
             checked_.assign(points_.size(), false);
             pending_ = false;
             return nullptr;
@@ -59,6 +62,9 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
                 return "an awaiting run waits only after a round that found a point not yet as awaited";
             }
             if (call.value != CONFIRMATION_STEP_MS) return "an awaiting run waits its step between looks";
+            if (call.nowMs != roundBeganMs_) {
+                return "an awaiting run looks again at once after a look that took time";
+            }
             if (boundPassed) return "an awaiting run ends once its bound has passed";
             roundOpen_ = false;
             return nullptr;

@@ -8,11 +8,11 @@
 // The rules of a run's wait for points of the screen to show what it expects: after a click's
 // pause, that the click's bricks have gone; after the window's move, that the board shows again
 // where the window lay. A wait is rounds of a look at the board's region and checks of the awaited
-// points (each at most once a round, no other point), with a wait of CONFIRMATION_STEP_MS between
-// rounds; the clock may be read throughout; no message is let through. A round whose checks found
-// a point not yet as awaited is followed by a wait, unless CONFIRMATION_BOUND_MS have passed since
-// the first call; the wait ends after a round that checked every point and found each as awaited,
-// or once the bound has passed.
+// points (each at most once a round, no other point); the clock may be read throughout; no message
+// is let through. A round whose checks found a point not yet as awaited is followed, unless
+// CONFIRMATION_BOUND_MS have passed since the first call, by a wait of CONFIRMATION_STEP_MS when the
+// clock stood still through the round, and by the next round at once when it moved; the wait ends
+// after a round that checked every point and found each as awaited, or once the bound has passed.
 class AwaitRules {
 public:
     enum class Until {
@@ -39,6 +39,7 @@ private:
     bool started_ = false;
     int64_t startMs_ = 0;
     bool roundOpen_ = false;
+    int64_t roundBeganMs_ = 0;   // the clock at the open round's look
     std::vector<bool> checked_;  // in the open round
     bool pending_ = false;       // a check of the open round found its point not yet as awaited
 };

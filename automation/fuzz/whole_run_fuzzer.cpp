@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "board_model.h"
+#include "click_confirmation.h"
 #include "expected_calls.h"
 #include "framed_screen.h"
 #include "fuzz_input.h"
@@ -56,9 +57,11 @@ constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale,
 // and the look it plans again from), or once after the scans.
 constexpr int64_t SWEEP_READS_BETWEEN_PUMPS = 5;
 constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 2 * CELLS;
-// A click's confirmation: a look and up to four checks before each of 100 waits and after the last,
-// and the clock read around them.
-constexpr int64_t CONFIRMATION_CALLS = 101 * 5 + 100 + 102;
+// A click's confirmation: a look and up to four checks before each of its waits and after the last,
+// and the clock read before the first look and after each look and each wait.
+constexpr int64_t CONFIRMATION_WAITS = CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS;
+constexpr int64_t CONFIRMATION_CALLS =
+    (CONFIRMATION_WAITS + 1) * 5 + CONFIRMATION_WAITS + 2 * CONFIRMATION_WAITS + 2;
 // Every call but a pump between two pumps: the scale choice's looks and checks at every candidate,
 // the two reads of the scans, a planned run's two looks and their reads, and one click with its
 // pause and confirmation.

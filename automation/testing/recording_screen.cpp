@@ -1,6 +1,7 @@
 #include "recording_screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 RecordingScreen::RecordingScreen(int32_t width, int32_t height, game::Rgb fill)
     : pixels_(width, height, fill), background_(fill) {}
@@ -198,10 +199,14 @@ bool RecordingScreen::CaptureFrame(ScreenRect region) {
     const ScreenRect kept = Overlap(region, {0, 0, pixels_.width, pixels_.height});
     frameKept_ = kept;
     frame_.resize(static_cast<size_t>(kept.width) * kept.height);
+    // Row by row as whole blocks of memory: the confirmation looks every millisecond of virtual time,
+    // and a pixel at a time would make the slow boards' games slow to test. A screen colour is its
+    // Rgb's bits.
+    static_assert(sizeof(game::Rgb) == sizeof(Colour));
     for (int32_t y = 0; y < kept.height; ++y) {
-        const auto row = pixels_.pixels.begin() + static_cast<ptrdiff_t>(kept.top + y) * pixels_.width + kept.left;
-        const auto into = frame_.begin() + static_cast<ptrdiff_t>(y) * kept.width;
-        std::transform(row, row + kept.width, into, [](game::Rgb rgb) { return static_cast<Colour>(rgb); });
+        const game::Rgb* row =
+            pixels_.pixels.data() + static_cast<ptrdiff_t>(kept.top + y) * pixels_.width + kept.left;
+        std::memcpy(frame_.data() + static_cast<ptrdiff_t>(y) * kept.width, row, sizeof(Colour) * kept.width);
     }
     // Other programs' windows, in the order they came, beneath the main window.
     for (const Overlay& overlay : overlays) {

@@ -37,8 +37,10 @@ TEST(AwaitRemovals, LooksUntilTheBricksHaveGoneWithoutLettingMessagesThrough) {
 
     EXPECT_EQ(screen.Count(Kind::Pump), 0);
     EXPECT_EQ(screen.Count(Kind::Read), 0);
-    EXPECT_EQ(Waited(screen), 40);  // four waits of 10 ms: gone at the fifth look
-    EXPECT_EQ(screen.Count(Kind::Look), 5);
+    // A look is cheap here (the clock does not move while it is made), so a step follows each that
+    // still found a brick: gone at the look at 35 ms.
+    EXPECT_EQ(Waited(screen), 35);
+    EXPECT_EQ(screen.Count(Kind::Look), 36);
     EXPECT_EQ(screen.Events().back().kind, Kind::Check);
 }
 
@@ -56,7 +58,33 @@ TEST(AwaitRemovals, AClickThatNeverShowsCostsTheBoundOnce) {
     } still;
     still.Paint({10, 10}, BRICK_A);
     AwaitRemovals(still, {0, 0, 100, 100}, bricks);
+    EXPECT_EQ(still.Count(Kind::Wait), CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS);
     EXPECT_EQ(still.Count(Kind::Look), CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS + 1);
+}
+
+// Where a look costs a frame (a capture of a composited desktop), the look is the whole wait: the
+// next follows at once, and the bound still holds.
+TEST(AwaitRemovals, ALookThatTakesTimeIsFollowedByTheNextAtOnce) {
+    struct FrameLooks : PaintedScreen {
+        int64_t NowMs() override { return PaintedScreen::NowMs() + 16 * Count(Kind::Look); }
+    };
+    const ExpectedRemoval bricks[] = {{{10, 10}, BRICK_A}};
+    struct Case {
+        int64_t goneAtLook;
+        int64_t looks;
+    };
+    // Never shown: the 63rd look ends at 1008 ms.
+    for (const Case& c : {Case{3, 3}, Case{INT64_MAX, (CONFIRMATION_BOUND_MS + 15) / 16}}) {
+        SCOPED_TRACE(c.goneAtLook);
+        FrameLooks screen;
+        screen.Paint({10, 10}, BRICK_A);
+        screen.BeforeReading([&](int64_t) {
+            if (screen.Count(Kind::Look) >= c.goneAtLook) screen.Paint({10, 10}, BACKGROUND_LIGHT);
+        });
+        AwaitRemovals(screen, {0, 0, 100, 100}, bricks);
+        EXPECT_EQ(screen.Count(Kind::Look), c.looks);
+        EXPECT_EQ(screen.Count(Kind::Wait), 0);
+    }
 }
 
 // Whole games at interval 0 on a page that shows each click late: awaiting the removals takes the

@@ -173,7 +173,9 @@ TEST(ScaleChoice, PlayBeginsOnceTheBoardShowsWhereTheWindowLay) {
     const std::vector<ScreenEvent> events = shownLate.screen.Events();
     const auto move = std::find_if(events.begin(), events.end(), [](const ScreenEvent& e) { return e.kind == Kind::MoveWindow; });
     const auto firstRead = std::find_if(move, events.end(), [](const ScreenEvent& e) { return e.kind == Kind::Read; });
-    EXPECT_EQ(std::count_if(move, firstRead, [](const ScreenEvent& e) { return e.kind == Kind::Wait; }), 6);
+    int32_t waited = 0;
+    for (auto event = move; event != firstRead; ++event) waited += event->kind == Kind::Wait ? event->x : 0;
+    EXPECT_EQ(waited, 60);
 }
 
 }  // namespace

@@ -122,7 +122,16 @@ public:
         return FromRect(outer);
     }
 
-    int64_t NowMs() override { return static_cast<int64_t>(GetTickCount64()); }
+    // The performance counter in milliseconds, not GetTickCount64, which moves only every 10 to 16 ms:
+    // a click's confirmation tells by this clock whether a look took time.
+    int64_t NowMs() override {
+        LARGE_INTEGER now;
+        LARGE_INTEGER frequency;
+        QueryPerformanceCounter(&now);
+        QueryPerformanceFrequency(&frequency);
+        return now.QuadPart / frequency.QuadPart * 1000 +
+               now.QuadPart % frequency.QuadPart * 1000 / frequency.QuadPart;
+    }
 
     void ShowNote(NothingToPlay why) override { ShowNoteWindow(WideText(NoteText(why))); }
 
