@@ -56,6 +56,7 @@ public:
     Tally atLastClick;  // just before the last click
     int64_t clicks = 0;
     Seconds reading{0};
+    Seconds checking{0};
     Seconds pumping{0};
     Clock::time_point lastClick;
 
@@ -70,7 +71,10 @@ public:
     }
     Colour CheckPixel(int32_t x, int32_t y) override {
         ++tally.checks;
-        return inner_.CheckPixel(x, y);
+        const auto began = Clock::now();
+        const Colour colour = inner_.CheckPixel(x, y);
+        checking += Clock::now() - began;
+        return colour;
     }
     int32_t ReadCursorX() override { return inner_.ReadCursorX(); }
     int32_t ReadCursorY() override { return inner_.ReadCursorY(); }
@@ -235,8 +239,10 @@ int main(int argc, char** argv) {
             made.choseFrames ? "frames" : "pixel by pixel", made.captureMicroseconds, made.readMicroseconds,
             made.captureMicroseconds / made.readMicroseconds, READS_REPLACED_BY_A_CAPTURE);
     }
-    std::printf("  during the game: one ReadPixel (frame or GetPixel) %.2f us, one pump %.2f us\n", readCost,
-                pumpCost);
+    const double checkCost = all.checks > 0 ? screen.checking.count() * 1e6 / static_cast<double>(all.checks) : 0;
+    std::printf("  during the game: one ReadPixel (frame or GetPixel) %.2f us, one CheckPixel %.2f us, one pump "
+                "%.2f us\n",
+                readCost, checkCost, pumpCost);
     std::printf(
         "  on their own: one GetPixel %.2f us before, %.2f after; one empty pump %.2f, %.2f; one capture "
         "of the board region %.0f us\n",
