@@ -172,7 +172,10 @@ LearnedColours LearnBoardColours(const BoardView& samples) {
         if (std::any_of(PALETTE.begin(), PALETTE.end(), [&](Colour p) { return Distance(c.colour, p) <= BRICK_TOLERANCE; }))
             shown.push_back(&c);
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const Counted* a, const Counted* b) { return a->points > b->points; });
+    // Counted is in the colours' order, so that ties go the same way on every machine.
+    std::sort(shown.begin(), shown.end(), [](const Counted* a, const Counted* b) {
+        return a->points != b->points ? a->points > b->points : a->colour < b->colour;
+    });
     if (shown.size() > PALETTE.size()) shown.resize(PALETTE.size());
     // Where even all of these would not classify enough points, no model can make a board of it.
     int32_t couldClassify = light->points + (dark ? dark->points : 0);

@@ -126,8 +126,12 @@ std::vector<Place> PlacesNear(const LightMask& mask, ScreenPoint near, std::opti
             if (place.FramesGridAt(smallest)) places.push_back(place);
         }
     }
-    std::stable_sort(places.begin(), places.end(), [&](const Place& a, const Place& b) {
-        return DistanceSquared(a.origin, near) < DistanceSquared(b.origin, near);
+    // Of places as near, the one higher up and then the one further left comes first.
+    std::sort(places.begin(), places.end(), [&](const Place& a, const Place& b) {
+        const int64_t toA = DistanceSquared(a.origin, near);
+        const int64_t toB = DistanceSquared(b.origin, near);
+        if (toA != toB) return toA < toB;
+        return a.origin.y != b.origin.y ? a.origin.y < b.origin.y : a.origin.x < b.origin.x;
     });
     if (places.size() > MOST_PLACES) places.resize(MOST_PLACES);
     if (scanFrom) {

@@ -18,7 +18,8 @@
 #   build's home page, the copyright file's licences and the release's version and date, and
 #   the system's AppStream library shows its summary in Chinese and in English; the installed
 #   tilvorn answers --help and --version without a display, shows its window and ends with exit
-#   code 0 when closed; and apt-get removes the package again, also when a check fails.
+#   code 0 when closed, and plays the installed practice page in Chromium as the automation core
+#   predicts; and apt-get removes the package again, also when a check fails.
 # Runs inside scripts/with-wine-display.sh (DISPLAY and WINEPREFIX set), from the source tree's
 # top. Installing needs root, or sudo. Leaves its logs in build/release-test-output.
 set -euo pipefail
@@ -235,6 +236,15 @@ import -window root "$out/linux.png"
 "$x11_desk_tool" close "$linux_window"
 wait_exit "$linux_pid" 20
 expect "tilvorn's exit code after a close" "$exit_code" 0
+
+# The packaged program is built for its size (the package preset), apart from the one the other
+# tests play with: it plays the package's own practice page as the automation core predicts.
+step "the installed tilvorn plays the installed practice page"
+scripts/with-display.sh 1920x1200 -- env PRACTICE_PAGE=/usr/share/tilvorn/practice.html \
+  bash e2e/linux_play_test.sh play-chromium-1 /usr/bin/tilvorn "$(dirname "$deal_tool")/tilvorn_core_play" \
+  "$deal_tool" "$page_pixels" "$x11_desk_tool" >"$out/linux-play.log" 2>&1 ||
+  fail "the installed tilvorn does not play as predicted: $(tail -n 5 "$out/linux-play.log")"
+tail -n 1 "$out/linux-play.log"
 
 step "the package removed"
 installed=""

@@ -14,7 +14,11 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --release
 cmake --preset native >/dev/null
-cmake --build --preset native -j"$(nproc)" --target tilvorn desktop_icons
+cmake --build --preset native -j"$(nproc)" --target desktop_icons
+# The program the package ships is built for size (the package preset): it throws no exception and
+# needs no unwind tables, and the linker leaves out what it never calls.
+cmake --preset package >/dev/null
+cmake --build --preset package -j"$(nproc)" --target tilvorn
 cmake --preset windows >/dev/null
 cmake --build --preset windows -j"$(nproc)" --target Tilvorn
 
@@ -44,7 +48,7 @@ python3 packaging/write_zip.py "$dist/$windows_name.zip" "Tilvorn.exe=$work/win6
 # debian/control, which dpkg-shlibdeps and dpkg-gencontrol read.
 package_source="$work/source"
 stage="$package_source/debian/tilvorn"
-install -D -m755 build/native/tilvorn "$stage/usr/bin/tilvorn"
+install -D -m755 build/package/tilvorn "$stage/usr/bin/tilvorn"
 strip --strip-unneeded --remove-section=.comment --remove-section=.note "$stage/usr/bin/tilvorn"
 # The desktop entry and the AppStream metadata are named by the same reverse-DNS identifier.
 app_id=example.tilvorn.tilvorn
