@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# End-to-end play under Wine where the board is not where and as the red dot and the game's exact
-# colours show it: Tilvorn.exe against the practice board drawn through a display's colour
-# profile, started with the pointer off the red dot, moved or covered mid-game. Each game is held
+# End-to-end play under Wine where Tilvorn has to find or keep the board otherwise than from the
+# red dot in the game's exact colours: Tilvorn.exe against the practice board drawn through a
+# display's colour profile, started with the pointer off the red dot, moved or covered mid-game. Each game is held
 # against what the automation core does on the same seeded board drawn in the game's own colours
 # and standing still: the same clicks in the same order, none missed, and Tilvorn's window beside
 # the board where it stands.
