@@ -10,6 +10,12 @@
 #                                            with a colour (e2e/browser.sh: p3, generic-rgb, icc),
 #                                            on a colour-managed display, every click still the one
 #                                            the core predicts from the exact colours
+#   near-<browser>[-<ratio>]                 the same with the pointer 5 px above and left of the
+#                                            red dot at Ctrl+Z
+#   pushed-<browser>[-<ratio>]               the same while the page pushes the board 37 CSS px
+#                                            down after its 25th click (?move=25,37): every click
+#                                            still the predicted one, and Tilvorn's window beside
+#                                            the board's new place
 #   stops-at-the-next-column                 with Num Lock lit: Ctrl+Z starts, Ctrl+X stops a column later
 #   closed-during-a-run                      a close mid-run ends the program with exit code 0 at once
 #   ctrl-z-held-elsewhere                    the message names the key; Ctrl+X still reaches Tilvorn
@@ -89,9 +95,11 @@ set_interval() {
   xdotool type --delay 30 "$1"
 }
 
-# start_run: rests the pointer on the red dot and presses Ctrl+Z.
+# start_run: rests the pointer on the red dot, or pointer_off pixels above and left of it, and
+# presses Ctrl+Z.
+pointer_off=0
 start_run() {
-  xdotool mousemove "$marked_x" "$marked_y"
+  xdotool mousemove "$((marked_x - pointer_off))" "$((marked_y - pointer_off))"
   sleep 0.1
   xdotool key ctrl+z
 }
@@ -118,10 +126,10 @@ parse() {
   parse_page_scenario "$name"
 }
 
-# open_board <browser> <ratio> <zoom> <scale> <seed>: the practice page at that ratio and zoom,
-# which make that scale, found on the screen.
+# open_board <browser> <ratio> <zoom> <scale> <seed> [<more of the query>]: the practice page at
+# that ratio and zoom, which make that scale, found on the screen.
 open_board() {
-  browser_start "$1" "$2" "seed=$5"
+  browser_start "$1" "$2" "seed=$5${6:+&$6}"
   browser_wait_board 60
   if (($3 < 100)); then
     browser_zoom minus 1 "$4"
@@ -139,13 +147,17 @@ close_tilvorn() {
 png() { import -window root "$out/$1.png"; }
 
 case "$scenario" in
-  play-*)
+  play-* | near-* | pushed-*)
     parse
     seed=$(($(cksum <<<"$scenario" | cut -d' ' -f1) % 100000))
     interval=${INTERVAL:-20}
+    [[ "$scenario" == near-* ]] && pointer_off=5
+    # An advertisement that loads above the game: a push that is no whole number of cells.
+    push=""
+    [[ "$scenario" == pushed-* ]] && push_after=25 push=37
     # A desktop's scaling setting, as the browsers and Tilvorn read it.
     [[ -n "$dpi" ]] && { xrdb -merge <<<"Xft.dpi: $dpi" || fail "xrdb could not set Xft.dpi"; }
-    open_board "$browser" "$ratio" "$zoom" "$scale" "$seed"
+    open_board "$browser" "$ratio" "$zoom" "$scale" "$seed" ${push:+"move=$push_after,$push"}
     # What the browser made of the colours at the sample points, before Tilvorn reads them.
     "$deal_tool" --seed "$seed" >"$out/board.txt"
     colours=$("$page_pixels" "${colour_args[@]}" cells "$origin_x" "$origin_y" "$scale" "$out/board.txt" <"$out/located.ppm") ||
@@ -169,10 +181,27 @@ case "$scenario" in
     diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff" ||
       fail "the page saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
     expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
+    read_tilvorn_place
     xdotool key ctrl+x
     wait_for "$out/tilvorn.err" "start handled in" 10
     close_tilvorn
-    echo "$browser at $ratio, zoom $zoom %${colour_profile:+, colours through $colour_profile}, pause $interval ms:" \
+    if [[ -n "$push" ]]; then
+      # The board, found again on the screen without Tilvorn's window (whose picture shows a red
+      # dot too), lies the push lower; the window went beside it.
+      expect "clicks before the page moved" "$(page_lines | sed '/^moved /q' | grep -c '^click ')" "$push_after"
+      (($(wc -l <"$out/predicted.txt") > push_after)) || fail "the game has no click after the push"
+      before_x=$origin_x before_y=$origin_y
+      locate_board 20
+      expect "the board's place after the push" "$origin_x $origin_y" \
+        "$before_x $(awk -v y="$before_y" -v p="$push" -v s="$scale" 'BEGIN { print y + int(p * s) }')"
+      expect "Tilvorn's left edge beside the pushed board" "$tilvorn_x" \
+        "$(awk -v o="$origin_x" -v s="$scale" 'BEGIN { print int(o + 625 * s) }')"
+      echo "pushed $push CSS px down after $push_after clicks: the board from $before_x,$before_y to $origin_x,$origin_y"
+    fi
+    pointer_place="the pointer on the dot"
+    ((pointer_off == 0)) || pointer_place="the pointer $pointer_off px above and left of the dot"
+    echo "$browser at $ratio, zoom $zoom %${colour_profile:+, colours through $colour_profile}, $pointer_place," \
+      "pause $interval ms:" \
       "seed $seed, $settled clicks as predicted," \
       "$played_ms ms from the first to the last; $(page_lines summary | tail -n1);" \
       "cell centres: $(tail -n1 <<<"$colours")"

@@ -3,14 +3,16 @@
 # in $DISPLAY, and the Wine prefix in $WINEPREFIX runs on that same display
 # (scripts/with-wine-display.sh 1920x1200 gives both):
 #   e2e/wine_reads_browser_test.sh <tilvorn_deal> <tilvorn_page_pixels> <tilvorn_page_reader_probe.exe>
-#                                  [<colour>]
+#                                  [<colour>...]
 # Wine's clicks never reach a native X window, so the program can only read here. For each case (the
 # page's device pixel ratio, the prefix's DPI) the probe starts from the red dot's centre, found in a
 # screenshot, as a start does from the pointer; it must find the origin that the screenshot shows,
 # choose the page's scale, and read at every sample point the exact colour that the game's deal puts
-# there. Every value that is not exact is reported with how far off it is.
-# With a colour (e2e/browser.sh's p3 or generic-rgb), Chromium shows the page on a colour-managed
-# display, and each colour read must be the one the game's display profile predicts, within the
+# there, in the game's own colours. Every value that is not exact is reported with how far off it is.
+# Each colour given (exact, the default, or e2e/browser.sh's p3 or generic-rgb) is a set of cases of
+# its own, one after the other in the same prefix. With p3 or generic-rgb Chromium shows the page on
+# a colour-managed display: the probe must find the board through the colours it learned from the
+# screen, and each colour read must be the one the game's display profile predicts, within the
 # tolerance measured for Chromium.
 set -euo pipefail
 
@@ -23,7 +25,8 @@ started=$(date +%s%N)
 source "$(dirname "$0")/browser.sh"
 
 browser=chromium
-browser_colour=${4:-}
+colours_to_read=("${@:4}")
+((${#colours_to_read[@]})) || colours_to_read=(exact)
 
 case_name=""
 fail() {
@@ -50,19 +53,18 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
-browser_colour_setting
 
 ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
 
 # The page's device pixel ratio and the prefix's DPI. A 100 % desktop with the page at 150 % zoom
 # looks to the program like the page at a ratio of 1.5 on a 96 DPI display; a 150 % desktop, like
 # the same page on a 144 DPI display, which the program tries first.
-cases=(
+exact_cases=(
   "1 96"
   "1.5 96"
   "1.5 144"
 )
-[[ -z "$browser_colour" ]] || cases=("1 96" "1.5 144")
+colour_managed_cases=("1 96" "1.5 144")
 
 # set_wine_dpi <dpi>: the prefix's display DPI. Every Wine process started afterwards reads it
 # (measured with Wine 8.0: no server restart is needed for a new process).
@@ -108,11 +110,11 @@ check_colours() {
 
 probe_value() { tr -d '\r' <"$out/probe.out" | awk -v key="$1" '$1 == key { $1 = ""; print substr($0, 2); exit }'; }
 
-shown_ratio=""
-wine_dpi=96
-for entry in "${cases[@]}"; do
-  read -r ratio dpi <<<"$entry"
-  case_name="ratio $ratio at $dpi DPI"
+# read_case <ratio> <dpi>: the page at that device pixel ratio (Chromium started again when the
+# ratio differs from the one shown), the prefix at that DPI, and the probe's reading of it.
+read_case() {
+  local ratio=$1 dpi=$2
+  case_name="ratio $ratio at $dpi DPI${colour_profile:+ through $colour_profile}"
   seed=$(cksum <<<"wine-reads-browser-$ratio" | cut -d' ' -f1)
   if [[ "$ratio" != "$shown_ratio" ]]; then
     browser_stop
@@ -122,7 +124,7 @@ for entry in "${cases[@]}"; do
       fail "the page dealt another board than game/ for seed $seed"
     locate_board 20
     shown_ratio=$ratio
-    echo "chromium at $ratio: board line $browser_startup_ms ms after the start;" \
+    echo "chromium at $ratio${colour_profile:+ through $colour_profile}: board line $browser_startup_ms ms after the start;" \
       "dot $marked_x $marked_y, origin $origin_x $origin_y, scale $screen_scale on the screen"
   fi
   if ((dpi != wine_dpi)); then
@@ -146,12 +148,33 @@ for entry in "${cases[@]}"; do
   [[ "$probe_x $probe_y" == "$origin_x $origin_y" ]] ||
     fail "origin $probe_x $probe_y, not the screenshot's $origin_x $origin_y" \
       "(off by $((probe_x - origin_x)), $((probe_y - origin_y)))"
+  # The game's own colours where the screen shows them; else those learned from the screen.
+  learned=$(probe_value colours)
+  if [[ -z "$browser_colour" ]]; then
+    [[ "$learned" == exact ]] || fail "the probe found the board by the colours '$learned', not the game's own"
+  else
+    [[ "$learned" =~ ^learned\ [0-9]+$ ]] || fail "the probe found the board by the colours '$learned', not learned ones"
+  fi
   scale=$(probe_value scale)
   awk -v seen="$scale" -v want="$ratio" 'BEGIN { exit !(seen == want) }' ||
     fail "scale $scale chosen, not the page's $ratio (off by $(awk -v a="$scale" -v b="$ratio" 'BEGIN { print a - b }'))"
   "$deal_tool" --seed "$seed" --colours ${colour_profile:+--profile "$colour_profile"} >"$out/expected.txt"
   # Not inside the echo: a failure in a command substitution there would only end the subshell.
   colours=$(check_colours "$out/expected.txt") || exit 1
-  echo "$case_name: display $display, origin $probe_x $probe_y, scale $scale; $colours"
+  echo "$case_name: display $display, origin $probe_x $probe_y, scale $scale, colours $learned; $colours"
+}
+
+wine_dpi=96
+read_colours=()
+for colour in "${colours_to_read[@]}"; do
+  browser_colour=${colour#exact}
+  browser_colour_setting
+  cases=("${exact_cases[@]}")
+  [[ -z "$browser_colour" ]] || cases=("${colour_managed_cases[@]}")
+  shown_ratio=""
+  for entry in "${cases[@]}"; do
+    read_case $entry
+  done
+  read_colours+=("${colour_profile:-exact}")
 done
-echo "PASS (Wine read Chromium's page${colour_profile:+ through the $colour_profile profile} at every case) in $(ms_since "$started") ms"
+echo "PASS (Wine read Chromium's page in the colours ${read_colours[*]} at every case) in $(ms_since "$started") ms"

@@ -244,9 +244,17 @@
         }
     }
 
+    // Below the page, outside the part that the game's board has: the counter, two lines of 20 px,
+    // and under it where the pointer may rest at Ctrl+Z.
     var counter = document.getElementById("counter");
-    counter.style.top = PAGE_HEIGHT + 8 + "px";
+    var pointerHint = document.getElementById("pointer-hint");
+    function placeBelowThePage() {
+        counter.style.top = PAGE_HEIGHT + 8 + pushedDown + "px";
+        pointerHint.style.top = PAGE_HEIGHT + 56 + pushedDown + "px";
+    }
     counter.style.left = ORIGIN_X + "px";
+    pointerHint.style.left = ORIGIN_X + "px";
+    placeBelowThePage();
     function showCounter(shownRemoved, shownClicks, shownMisses) {
         counter.querySelector(".zh").textContent =
             "已消除 " + shownRemoved + " 块 · 点击 " + shownClicks + " 次 · 未中 " + shownMisses + " 次";
@@ -319,7 +327,7 @@
         document.body.insertBefore(banner, page);
         pushedDown = by;
         page.style.top = pushedDown + "px";
-        counter.style.top = PAGE_HEIGHT + 8 + pushedDown + "px";
+        placeBelowThePage();
         console.log("moved " + place());
     }
 
