@@ -13,6 +13,7 @@
 #include "note_texts.h"
 #include "note_window.h"
 #include "planned_mode_item.h"
+#include "pointer_input.h"
 #include "screen_frame.h"
 #include "screen_functions.h"
 
@@ -150,12 +151,15 @@ protected:
         return static_cast<Colour>(ScreenGetPixel(screenContext_, x, y));
     }
 
-    // The button events carry no motion (neither MOUSEEVENTF_MOVE nor MOUSEEVENTF_ABSOLUTE), so both act
-    // where SetCursorPos put the pointer, and the pointer stays there.
+    // Each button event carries the point as well, so it acts there even when the system's idea of the
+    // pointer lags behind SetCursorPos: under Wine another program can handle the motion of the
+    // previous click late and put the pointer back, and a press without a position then lands on the
+    // previous click's cell. The pointer stays at the point.
     void Click(int32_t x, int32_t y) override {
         SetCursorPos(x, y);
-        mouse_event(MOUSEEVENTF_LEFTDOWN, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
-        mouse_event(MOUSEEVENTF_LEFTUP, static_cast<DWORD>(x), static_cast<DWORD>(y), 0, 0);
+        const AbsolutePoint at = Normalised(x, y, VirtualScreen());
+        mouse_event(MOUSEEVENTF_LEFTDOWN | AT_A_POINT, at.dx, at.dy, 0, 0);
+        mouse_event(MOUSEEVENTF_LEFTUP | AT_A_POINT, at.dx, at.dy, 0, 0);
     }
 
     // What an earlier run measured may not hold any more.
