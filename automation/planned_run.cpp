@@ -1,17 +1,17 @@
 #include "planned_run.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board_sweep.h"
 #include "board_view.h"
 #include "click_confirmation.h"
-#include "click_planner.h"
 
 namespace {
 
 // Plans in slices, letting messages through between them. Nothing when a stop arrived meanwhile.
-bool PlanInSlices(ClickPlanner& planner, RunState& run, ScreenServices& screen) {
-    while (!planner.Search(PLAN_TRIES_PER_SLICE)) {
+bool PlanInSlices(ClickPlanner& planner, int32_t triesPerSlice, RunState& run, ScreenServices& screen) {
+    while (!planner.Search(triesPerSlice)) {
         screen.PumpPendingMessages();
         if (run.stopped != 0) return false;
     }
@@ -20,14 +20,15 @@ bool PlanInSlices(ClickPlanner& planner, RunState& run, ScreenServices& screen) 
 
 }  // namespace
 
-void PlayPlannedRun(RunState& run, ScreenServices& screen) {
+void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget) {
+    const int32_t triesPerSlice = std::max(budget.triesPerSlice, 1);
     while (run.stopped == 0) {
         // The plan is made for, and clicked on, the board as it is placed now.
         const ScreenPoint origin = run.origin;
         const double scale = run.scale;
         const BoardView view = ReadBoardView(screen, origin, scale);
-        ClickPlanner planner(view);
-        if (!PlanInSlices(planner, run, screen)) return;
+        ClickPlanner planner(view, budget.tries);
+        if (!PlanInSlices(planner, triesPerSlice, run, screen)) return;
         if (planner.Best().empty()) {
             run.stopped = 1;  // no allowed click is left
             return;

@@ -4,10 +4,10 @@
 #include "board_sweep.h"
 #include "interval_text.h"
 #include "origin_location.h"
-#include "planned_run.h"
 #include "scale_choice.h"
 
-void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier) {
+void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier,
+                  PlanBudget budget) {
     if (identifier != HOTKEY_FIRST_ID) {
         run.stopped = 1;
         run.eliminatedCount = 0;
@@ -41,7 +41,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
     AwaitBoardUncovered(screen, run.origin, run.scale, hidden);
     if (run.planned) {
-        PlayPlannedRun(run, screen);
+        PlayPlannedRun(run, screen, budget);
     } else {
         SweepBoard(run, slots, screen);
     }
