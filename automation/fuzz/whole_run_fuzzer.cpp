@@ -56,11 +56,14 @@ constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 2 * CELLS;
 // A click's confirmation: a look and up to four checks before each of 100 waits and after the last,
 // and the clock read around them.
 constexpr int64_t CONFIRMATION_CALLS = 101 * 5 + 100 + 102;
-// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate,
-// the two reads of the scans, a planned run's two looks and their reads, and one click with its
-// pause and confirmation.
+// The wait after the window's move for the board to show where it lay: the same rounds, each
+// checking up to every sample point.
+constexpr int64_t UNCOVERING_CALLS = 101 * (1 + CELLS) + 100 + 102;
+// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate
+// and the wait after the move, the two reads of the scans, a planned run's two looks and their
+// reads, and one click with its pause and confirmation.
 constexpr int64_t CALLS_BETWEEN_PUMPS =
-    CANDIDATES * (1 + CELLS) + 4 + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
+    CANDIDATES * (1 + CELLS) + 4 + UNCOVERING_CALLS + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
 constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS);
 
@@ -271,8 +274,8 @@ private:
     };
 
     int64_t CallsToFinishRun() const {
-        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + COLUMN_CALLS +
-               2 * (1 + CELLS) + 8;
+        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + UNCOVERING_CALLS +
+               COLUMN_CALLS + 2 * (1 + CELLS) + 8;
     }
 
     ExpectedCalls& Innermost() {
