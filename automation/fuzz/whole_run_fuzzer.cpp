@@ -12,8 +12,8 @@
 // The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
 // constructor); the first pointer position and a byte for the interval text, the planned mode and
 // the plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
-// identifier, and for a start the pointer position and the byte of text, mode and budget. Once the hotkeys
-// are used up, every pump delivers a stop, so that a run the input never stops still ends.
+// identifier, and for a start the pointer position and the byte of text, mode and budget. Once the
+// hotkeys are used up, every pump delivers a stop, so that a run the input never stops still ends.
 //
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.
@@ -125,9 +125,17 @@ void ReadBoxes(FuzzInput& input, Hotkey& hotkey) {
     hotkey.budget = BudgetFrom(choice);
 }
 
+// The pumps to let pass before a hotkey: a word's low twelve bits shifted right by its high four.
+// Every count up to 4095 is a word of its own (the high bits clear, as the named seeds write them),
+// and a random word mostly gives a short wait, where hotkeys meet a run's steps, rather than
+// thousands of pumps of the same passes.
+int32_t PumpsFrom(uint16_t word) {
+    return (word & MOST_PUMPS_BEFORE_HOTKEY) >> (word >> 12);
+}
+
 Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
     Hotkey hotkey;
-    hotkey.pumpsBefore = input.Word() % (MOST_PUMPS_BEFORE_HOTKEY + 1);
+    hotkey.pumpsBefore = PumpsFrom(input.Word());
     switch (input.Byte() % 4) {
         case 0:
         case 1:

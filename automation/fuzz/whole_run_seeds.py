@@ -86,12 +86,18 @@ def boxes(interval='0', planned=False, budget=(1, 1)):
     return byte(INTERVALS[interval] + (6 if planned else 0) + 12 * FEW_TRIES.index(budget))
 
 
+def pumps_word(pumps):
+    """The word that PumpsFrom reads as `pumps`, 0 to 4095: the count itself, its high bits clear."""
+    assert 0 <= pumps <= 4095
+    return word(pumps)
+
+
 def start(pumps, where='dot', at=(0, 0), interval='0', planned=False, budget=(1, 1)):
-    return word(pumps) + byte(0) + pointer(where, at) + boxes(interval, planned, budget)
+    return pumps_word(pumps) + byte(0) + pointer(where, at) + boxes(interval, planned, budget)
 
 
 def stop(pumps):
-    return word(pumps) + byte(2)
+    return pumps_word(pumps) + byte(2)
 
 
 # Empty cells on the checker among bricks of seven colours, as a game in progress shows.
@@ -124,6 +130,8 @@ SEEDS = {
     'lag_100': screen(pattern=GAME, lag=100) + pointer() + boxes('25') + stop(3000),
     'lag_beyond_bound': screen(pattern=GAME, lag=1500, scale=1.25, display=1.25) + pointer() + boxes() + stop(1200),
     'lost_clicks': screen(pattern=GAME, lost=0xDA) + pointer() + boxes() + stop(2000),
+    # Every click lost, so that the sweep counts its clicks up to the budget, which stops it.
+    'sweep_budget': screen(pattern=GAME, lost=0xFF) + pointer() + boxes() + stop(4095),
     'someone_else_plays': screen(pattern=GAME, repaints=((40, 1, 2, EMPTY), (300, 5, 5, BRICK + 1),
                                                          (900, 12, 7, EMPTY)))
     + pointer() + boxes() + stop(3000),
