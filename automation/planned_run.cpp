@@ -11,8 +11,8 @@
 namespace {
 
 // Plans in slices, letting messages through between them. Nothing when a stop arrived meanwhile.
-bool PlanInSlices(ClickPlanner& planner, RunState& run, ScreenServices& screen) {
-    while (!planner.Search(PLAN_TRIES_PER_SLICE)) {
+bool PlanInSlices(ClickPlanner& planner, int32_t triesPerSlice, RunState& run, ScreenServices& screen) {
+    while (!planner.Search(triesPerSlice)) {
         screen.PumpPendingMessages();
         if (run.stopped != 0) return false;
     }
@@ -41,7 +41,8 @@ bool LookAndRead(RunState& run, ScreenServices& screen, BoardView& view) {
 
 }  // namespace
 
-void PlayPlannedRun(RunState& run, ScreenServices& screen) {
+void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget) {
+    const int32_t triesPerSlice = std::max(budget.triesPerSlice, 1);
     while (run.stopped == 0) {
         // The plan is made for, and clicked on, the board as it is placed now; when the board moves,
         // the same plan goes on at its new place.
@@ -50,8 +51,8 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen) {
         ScreenPoint origin = run.origin;
         const double scale = run.scale;
         const ColourModel colours = run.colours;
-        ClickPlanner planner(view, colours);
-        if (!PlanInSlices(planner, run, screen)) return;
+        ClickPlanner planner(view, colours, budget.tries);
+        if (!PlanInSlices(planner, triesPerSlice, run, screen)) return;
         if (planner.Best().empty()) {
             run.stopped = 1;  // no allowed click is left
             return;

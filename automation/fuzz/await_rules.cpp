@@ -5,13 +5,15 @@
 #include "click_confirmation.h"
 #include "reference_colours.h"
 
-void AwaitRules::Begin(Until until, std::vector<Point> points, ScreenRect region) {
+void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect region) {
     until_ = until;
-    points_ = std::move(points);
+    points_.assign(points.begin(), points.end());
     region_ = region;
     started_ = false;
     roundOpen_ = false;
     checked_.assign(points_.size(), false);
+    checkedCount_ = 0;
+    nextPoint_ = 0;
     pending_ = false;
 }
 
@@ -27,9 +29,7 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
         startMs_ = call.nowMs;
     }
     const bool boundPassed = call.nowMs - startMs_ >= CONFIRMATION_BOUND_MS;
-    const bool mayEnd =
-        roundOpen_ &&
-        (boundPassed || (!pending_ && std::find(checked_.begin(), checked_.end(), false) == checked_.end()));
+    const bool mayEnd = roundOpen_ && (boundPassed || (!pending_ && checkedCount_ == points_.size()));
     // What follows the wait may begin with a look of its own.
     taken = call.call == Call::Now || call.call == Call::Check || call.call == Call::Wait ||
             (call.call == Call::Look && !mayEnd);
@@ -42,15 +42,27 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
             if (!(call.region == region_)) return "an awaiting run looks at the board's region";
             roundOpen_ = true;
             checked_.assign(points_.size(), false);
+            checkedCount_ = 0;
+            nextPoint_ = 0;
             pending_ = false;
             return nullptr;
         case Call::Check: {
             if (!roundOpen_) return "an awaiting run looks before it checks";
-            size_t point = 0;
-            while (point < points_.size() && !(points_[point].at == call.at && !checked_[point])) ++point;
+            // Any point not yet checked this round may come next; the search begins after the last
+            // one checked, where a run that checks them in order finds it at once.
+            size_t point = points_.size();
+            for (size_t tried = 0; tried < points_.size(); ++tried) {
+                const size_t at = (nextPoint_ + tried) % points_.size();
+                if (points_[at].at == call.at && !checked_[at]) {
+                    point = at;
+                    break;
+                }
+            }
             if (point == points_.size())
                 return "an awaiting run checks the awaited points, each once a round";
             checked_[point] = true;
+            ++checkedCount_;
+            nextPoint_ = point + 1;
             pending_ = pending_ || !Awaited(points_[point], static_cast<Colour>(call.value));
             return nullptr;
         }

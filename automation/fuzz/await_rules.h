@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "observed_call.h"
@@ -24,7 +25,8 @@ public:
         Colour brick = 0;
     };
 
-    void Begin(Until until, std::vector<Point> points, ScreenRect region);
+    // Keeps a copy of `points`, in room kept from earlier waits.
+    void Begin(Until until, std::span<const Point> points, ScreenRect region);
 
     // Sets `taken` when `call` is one of the wait's; otherwise the wait ends before it. Returns the
     // rule the call breaks, or nullptr.
@@ -40,5 +42,7 @@ private:
     int64_t startMs_ = 0;
     bool roundOpen_ = false;
     std::vector<bool> checked_;  // in the open round
+    size_t checkedCount_ = 0;    // of the open round
+    size_t nextPoint_ = 0;       // where the search for the next check's point begins
     bool pending_ = false;       // a check of the open round found its point not yet as awaited
 };

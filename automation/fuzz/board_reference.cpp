@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "board_model.h"
 #include "reference_colours.h"
@@ -16,22 +17,39 @@ Placement::Placement(ScreenPoint origin, double scale)
     for (int32_t row = 1; row <= ROWS; ++row) ys_[row - 1] = SamplePoint(origin, 1, row, scale).y;
 }
 
+namespace {
+
+// Which of `points`, the sample points along one axis from `origin` at `pitch`, lies at `at`: 0 for
+// none. The k-th lies within a pixel below the middle of its pitch, and a candidate's pitch is more
+// than two pixels, so only the point that the pitch puts there, or a neighbour, can.
+template <size_t N>
+int32_t NumberOf(const std::array<int32_t, N>& points, int32_t at, int32_t origin, double pitch) {
+    const double guess = std::floor((static_cast<double>(at) - origin) / pitch);
+    if (!(guess >= -1.0 && guess <= static_cast<double>(N))) return 0;
+    const auto first = static_cast<int64_t>(guess);
+    for (int64_t k = std::max<int64_t>(first - 1, 0); k <= first + 1 && k < static_cast<int64_t>(N); ++k) {
+        if (points[static_cast<size_t>(k)] == at) return static_cast<int32_t>(k) + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
 std::optional<Cell> Placement::CellOf(ScreenPoint point) const {
-    // The sample points grow along each axis: a candidate's pitch is never below a pixel.
-    const auto column = std::lower_bound(xs_.begin(), xs_.end(), point.x);
-    const auto row = std::lower_bound(ys_.begin(), ys_.end(), point.y);
-    if (column == xs_.end() || *column != point.x || row == ys_.end() || *row != point.y) return std::nullopt;
-    return Cell{static_cast<int32_t>(column - xs_.begin()) + 1, static_cast<int32_t>(row - ys_.begin()) + 1};
+    const double pitch = CELL_PITCH * scale_;
+    const int32_t column = NumberOf(xs_, point.x, origin_.x, pitch);
+    const int32_t row = column == 0 ? 0 : NumberOf(ys_, point.y, origin_.y, pitch);
+    if (row == 0) return std::nullopt;
+    return Cell{column, row};
 }
 
 int32_t WindowLeft(ScreenPoint origin, double scale) {
     return static_cast<int32_t>(std::trunc(origin.x + WINDOW_GAP * scale));
 }
 
-std::vector<double> Candidates(double displayScale) {
-    // A display scale outside what real displays report is a failed query: 100 %.
-    const double display =
-        std::isfinite(displayScale) && displayScale >= 0.5 && displayScale <= 8.0 ? displayScale : 1.0;
+namespace {
+
+std::vector<double> CandidatesFor(double display) {
     std::vector<double> steps = BROWSER_ZOOM_STEPS;
     std::stable_sort(steps.begin(), steps.end(),
                      [](double a, double b) { return std::abs(a - 1.0) < std::abs(b - 1.0); });
@@ -43,6 +61,18 @@ std::vector<double> Candidates(double displayScale) {
     for (const double step : steps) add(display * step);
     for (const double step : steps) add(step);
     return candidates;
+}
+
+}  // namespace
+
+const std::vector<double>& Candidates(double displayScale) {
+    // A display scale outside what real displays report is a failed query: 100 %.
+    const double display =
+        std::isfinite(displayScale) && displayScale >= 0.5 && displayScale <= 8.0 ? displayScale : 1.0;
+    static std::map<double, std::vector<double>> known;
+    auto found = known.find(display);
+    if (found == known.end()) found = known.emplace(display, CandidatesFor(display)).first;
+    return found->second;
 }
 
 ScreenRect Hidden(ScreenRect window) {
@@ -88,35 +118,16 @@ View ViewOf(const ScreenReference& screen, const Placement& placement) {
     return view;
 }
 
+bool IsShadeColour(Colour colour) {
+    return reference::IsShade(colour);
+}
+
+bool IsBrickColour(Colour colour) {
+    return reference::IsBrick(colour);
+}
+
 Removal RemovalAt(const View& view, Cell cell) {
-    Removal removal;
-    if (!reference::IsShade(view[cell.Index()])) return removal;
-    constexpr std::array<Cell, 4> STEPS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-    std::vector<Cell> met;
-    for (const Cell step : STEPS) {
-        for (Cell next = {cell.column + step.column, cell.row + step.row};
-             next.column >= 1 && next.column <= COLUMNS && next.row >= 1 && next.row <= ROWS;
-             next = {next.column + step.column, next.row + step.row}) {
-            if (reference::IsBrick(view[next.Index()])) {
-                met.push_back(next);
-                break;
-            }
-        }
-    }
-    int32_t pairs = 0;
-    for (size_t first = 0; first < met.size(); ++first) {
-        for (size_t second = first + 1; second < met.size(); ++second) {
-            pairs += view[met[first].Index()] == view[met[second].Index()] ? 1 : 0;
-        }
-    }
-    removal.allowed = pairs == 1 || pairs == 2 || pairs == 6;
-    if (!removal.allowed) return removal;
-    for (const Cell brick : met) {
-        const auto alike = std::count_if(
-            met.begin(), met.end(), [&](Cell other) { return view[other.Index()] == view[brick.Index()]; });
-        if (alike >= 2) removal.bricks.push_back(brick);
-    }
-    return removal;
+    return RemovalAt(cell, [&](Cell at) { return view[at.Index()]; });
 }
 
 bool AnyClickAllowed(const View& view) {

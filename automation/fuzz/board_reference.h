@@ -55,8 +55,8 @@ int32_t WindowLeft(ScreenPoint origin, double scale);
 // The display scale (a failed query's counting as 100 %) times every browser zoom step, nearest
 // to 100 % first, then the zoom steps on their own in the same order (a browser that does not
 // follow the display's scale), each left out when within 1 % of one already tried (Chromium's
-// 66⅔ % beside Firefox's 67 %).
-std::vector<double> Candidates(double displayScale);
+// 66⅔ % beside Firefox's 67 %). Worked out once for each display scale.
+const std::vector<double>& Candidates(double displayScale);
 
 // What a main window hides from reads: its rectangle widened by its shadow.
 ScreenRect Hidden(ScreenRect window);
@@ -68,14 +68,57 @@ bool BoardVerifies(const ScreenReference& screen, const Placement& placement, Sc
 using View = std::array<Colour, CELLS>;
 View ViewOf(const ScreenReference& screen, const Placement& placement);
 
-// A click on `cell` of `view` by the rule the tool plays: the first brick in each direction,
-// passing over empty cells and colours that are neither; allowed for one pair, two pairs or four
-// alike, which remove the bricks whose colour another of them has.
+// A click on `cell` by the rule the tool plays: the first brick in each direction, passing over
+// empty cells and colours that are neither; allowed for one pair, two pairs or four alike, which
+// remove the bricks whose colour another of them has.
 struct Removal {
     bool allowed = false;
-    std::vector<Cell> bricks;
+    std::array<Cell, 4> removed{};
+    int32_t count = 0;
 };
+// `colourAt(cell)` gives a cell's colour; only the cell and those out to the bricks met are asked.
+template <typename ColourAt>
+Removal RemovalAt(Cell cell, ColourAt colourAt);
 Removal RemovalAt(const View& view, Cell cell);
 bool AnyClickAllowed(const View& view);
+
+bool IsShadeColour(Colour colour);
+bool IsBrickColour(Colour colour);
+
+template <typename ColourAt>
+Removal RemovalAt(Cell cell, ColourAt colourAt) {
+    Removal removal;
+    if (!IsShadeColour(colourAt(cell))) return removal;
+    constexpr std::array<Cell, 4> STEPS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
+    std::array<Cell, 4> met{};
+    std::array<Colour, 4> colours{};
+    int32_t metCount = 0;
+    for (const Cell step : STEPS) {
+        for (Cell next = {cell.column + step.column, cell.row + step.row};
+             next.column >= 1 && next.column <= COLUMNS && next.row >= 1 && next.row <= ROWS;
+             next = {next.column + step.column, next.row + step.row}) {
+            const Colour colour = colourAt(next);
+            if (IsBrickColour(colour)) {
+                met[metCount] = next;
+                colours[metCount++] = colour;
+                break;
+            }
+        }
+    }
+    int32_t pairs = 0;
+    for (int32_t first = 0; first < metCount; ++first) {
+        for (int32_t second = first + 1; second < metCount; ++second) {
+            pairs += colours[first] == colours[second] ? 1 : 0;
+        }
+    }
+    removal.allowed = pairs == 1 || pairs == 2 || pairs == 6;
+    if (!removal.allowed) return removal;
+    for (int32_t brick = 0; brick < metCount; ++brick) {
+        int32_t alike = 0;
+        for (int32_t other = 0; other < metCount; ++other) alike += colours[other] == colours[brick] ? 1 : 0;
+        if (alike >= 2) removal.removed[removal.count++] = met[brick];
+    }
+    return removal;
+}
 
 }  // namespace board_reference

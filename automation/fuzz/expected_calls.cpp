@@ -55,15 +55,15 @@ int32_t BricksRemoved(std::array<int32_t, 4> slots) {
     return 0;                                        // three alike, or no two alike
 }
 
-// The bricks a click removes: those met whose colour another probe met too.
-std::vector<AwaitRules::Point> RemovedBricks(const std::array<int32_t, 4>& slots,
-                                             const std::array<ScreenPoint, 4>& metAt) {
-    std::vector<AwaitRules::Point> bricks;
+// The bricks a click removes: those met whose colour another probe met too. Returns how many.
+size_t RemovedBricks(const std::array<int32_t, 4>& slots, const std::array<ScreenPoint, 4>& metAt,
+                     std::array<AwaitRules::Point, 4>& bricks) {
+    size_t count = 0;
     for (size_t slot = 0; slot < slots.size(); ++slot) {
         if (std::count(slots.begin(), slots.end(), slots[slot]) >= 2)
-            bricks.push_back({metAt[slot], slots[slot]});
+            bricks[count++] = {metAt[slot], slots[slot]};
     }
-    return bricks;
+    return count;
 }
 
 const char* StepName(int step) {
@@ -106,17 +106,18 @@ int32_t ExpectedCalls::Axis::At(int32_t index) const {
 }
 
 ExpectedCalls::ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState& live, int32_t interval,
-                             const ScreenReference& screen, int64_t number)
+                             PlanBudget budget, const ScreenReference& screen, int64_t number)
     : hotkey_(hotkey),
       seen_(seen),
       live_(live),
       interval_(interval),
+      budget_(budget),
       screen_(screen),
       begunAt_(number),
       step_(hotkey == Hotkey::Start ? Step::StartReads : Step::Nothing) {}
 
 void ExpectedCalls::Check(const ObservedCall& call) {
-    call_ = call;
+    call_ = &call;
     if (step_ == Step::Confirming || step_ == Step::Uncovering) {
         bool taken = false;
         if (const char* broken = awaiting_.Take(call, taken)) Fail(broken);
@@ -215,7 +216,7 @@ void ExpectedCalls::EndCandidate() {
     }
     if (candidateVerifies_) {
         step_ = Step::MoveWindow;
-    } else if (++candidate_ < candidates_.size()) {
+    } else if (++candidate_ < candidates_->size()) {
         step_ = Step::CandidateLook;
     } else {
         noBoard_ = true;
@@ -266,7 +267,7 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
             break;
         case Step::CandidateLook:
             expected = Call::Look;
-            region = board_reference::Placement(seen_.origin, candidates_[candidate_]).Region();
+            region = BoardRegion(seen_.origin, (*candidates_)[candidate_]);
             break;
         case Step::CandidateChecks: {
             expected = Call::Check;
@@ -274,6 +275,7 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
             if (!cell || candidateChecked_[cell->Index()]) {
                 Fail("the scale choice checks each sample point of the candidate once");
             }
+            checkedCell_ = *cell;
             break;
         }
         case Step::MoveWindow:
@@ -418,7 +420,7 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
         case Step::ScaleQueries:
             if (call.call == Call::DisplayScale) {
                 displayAsked_ = true;
-                candidates_ = board_reference::Candidates(call.scale);
+                candidates_ = &board_reference::Candidates(call.scale);
             } else {
                 windowAsked_ = true;
             }
@@ -426,16 +428,16 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
         case Step::CandidateLook:
             // The screen has taken the look: what it shows decides whether this candidate verifies.
             hidden_ = board_reference::Hidden(screen_.WindowRect());
-            candidatePlacement_.emplace(seen_.origin, candidates_[candidate_]);
+            candidatePlacement_.emplace(seen_.origin, (*candidates_)[candidate_]);
             candidateVerifies_ = board_reference::BoardVerifies(screen_, *candidatePlacement_, hidden_);
             candidateChecked_.fill(false);
             step_ = Step::CandidateChecks;
             break;
         case Step::CandidateChecks:
-            candidateChecked_[candidatePlacement_->CellOf(at)->Index()] = true;
+            candidateChecked_[checkedCell_.Index()] = true;
             break;
         case Step::MoveWindow: {
-            const double chosen = candidates_[candidate_];
+            const double chosen = (*candidates_)[candidate_];
             if (live_.scale != chosen)
                 Fail("the record holds the first candidate scale at which the board verifies");
             if (value != board_reference::WindowLeft(seen_.origin, chosen)) {
@@ -443,18 +445,19 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             }
             expected.scale = chosen;
             plannedAfterMove_ = seen_.planned;
-            if (plannedAfterMove_) plannedRun_.emplace(seen_, live_, screen_);
+            if (plannedAfterMove_) plannedRun_.emplace(seen_, live_, budget_, screen_);
             step_ = plannedAfterMove_ ? Step::Planned : Step::PassTop;
             // The sample points the window hid are awaited until the page shows there again.
-            std::vector<AwaitRules::Point> uncovered;
+            std::array<AwaitRules::Point, board_reference::CELLS> uncovered;
+            size_t count = 0;
             for (int32_t row = 1; row <= ROWS; ++row) {
                 for (int32_t column = 1; column <= COLUMNS; ++column) {
                     const ScreenPoint point = candidatePlacement_->At({column, row});
-                    if (hidden_.Contains(point)) uncovered.push_back({point});
+                    if (hidden_.Contains(point)) uncovered[count++] = {point};
                 }
             }
-            if (!uncovered.empty()) {
-                awaiting_.Begin(AwaitRules::Until::BoardShown, std::move(uncovered),
+            if (count != 0) {
+                awaiting_.Begin(AwaitRules::Until::BoardShown, std::span(uncovered.data(), count),
                                 candidatePlacement_->Region());
                 step_ = Step::Uncovering;
             }
@@ -500,12 +503,15 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
                 Fail("the counter grows by the decision table's 2 or 4 just before the click");
             step_ = Step::Pause;
             break;
-        case Step::Pause:
+        case Step::Pause: {
             if (value != seen_.intervalMs) Fail("the pause after a click lasts the interval");
-            awaiting_.Begin(AwaitRules::Until::BricksGone, RemovedBricks(slots_, metAt_),
+            std::array<AwaitRules::Point, 4> bricks;
+            const size_t count = RemovedBricks(slots_, metAt_, bricks);
+            awaiting_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), count),
                             BoardRegion(seen_.origin, seen_.scale));
             step_ = Step::Confirming;
             break;
+        }
         case Step::CellPump:
             ++row_;
             step_ = row_ > ROWS ? Step::ColumnPump : Step::CellCentre;
@@ -551,9 +557,9 @@ void ExpectedCalls::CheckRecord(const RunState& expected) const {
 void ExpectedCalls::Fail(const char* rule) const {
     std::fprintf(stderr, "broken rule: %s\n", rule);
     std::fprintf(stderr, "call %lld: %s at (%d, %d), value %lld, region (%d, %d) %d x %d, at %lld ms\n",
-                 static_cast<long long>(call_.number), CallName(call_.call), call_.at.x, call_.at.y,
-                 static_cast<long long>(call_.value), call_.region.left, call_.region.top, call_.region.width,
-                 call_.region.height, static_cast<long long>(call_.nowMs));
+                 static_cast<long long>(call_->number), CallName(call_->call), call_->at.x, call_->at.y,
+                 static_cast<long long>(call_->value), call_->region.left, call_->region.top,
+                 call_->region.width, call_->region.height, static_cast<long long>(call_->nowMs));
     std::fprintf(stderr, "step %s, candidate %zu, column %d, row %d, probe %d after %d steps\n",
                  StepName(static_cast<int>(step_)), candidate_, column_, row_, probe_, probeSteps_);
     Print("record as seen", seen_);

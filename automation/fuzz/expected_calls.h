@@ -8,6 +8,7 @@
 #include "await_rules.h"
 #include "board_reference.h"
 #include "observed_call.h"
+#include "planned_run.h"
 #include "planned_run_rules.h"
 #include "run_state.h"
 #include "screen_types.h"
@@ -43,10 +44,10 @@ public:
 
     // `seen` is the run record as the automation last saw it, copied by the caller when the hotkey
     // call begins and after every ScreenServices call; `live` is the record itself. A start
-    // expects the box to convert to `interval`. `number` is the number the screen's next call will
-    // have.
+    // expects the box to convert to `interval`, and plans with `budget`. `number` is the number the
+    // screen's next call will have.
     ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState& live, int32_t interval,
-                  const ScreenReference& screen, int64_t number);
+                  PlanBudget budget, const ScreenReference& screen, int64_t number);
 
     void Check(const ObservedCall& call);
 
@@ -108,11 +109,12 @@ private:
     const RunState& seen_;
     const RunState& live_;
     const int32_t interval_;
+    const PlanBudget budget_;
     const ScreenReference& screen_;
     const int64_t begunAt_;
     int64_t passBegunAt_ = 0;
     Step step_;
-    ObservedCall call_{Call::Return};  // the call being checked, for the report of a broken rule
+    const ObservedCall* call_ = nullptr;  // the call being checked, for the report of a broken rule
 
     bool intervalRead_ = false;
     std::optional<bool> planned_;
@@ -124,13 +126,14 @@ private:
 
     bool displayAsked_ = false;
     bool windowAsked_ = false;
-    std::vector<double> candidates_;
+    const std::vector<double>* candidates_ = nullptr;
     size_t candidate_ = 0;
     std::optional<board_reference::Placement> candidatePlacement_;
     bool candidateVerifies_ = false;
     ScreenRect hidden_;  // by the main window and its shadow during the scale choice
     bool plannedAfterMove_ = false;
     std::array<bool, board_reference::CELLS> candidateChecked_{};
+    board_reference::Cell checkedCell_;  // the sample point's cell of the check being taken
 
     int32_t column_ = 0;
     int32_t row_ = 0;

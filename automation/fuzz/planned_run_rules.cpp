@@ -1,13 +1,15 @@
 #include "planned_run_rules.h"
 
+#include <algorithm>
+
 #include "click_planner.h"
-#include "planned_run.h"
 
 using board_reference::BUDGET;
 using board_reference::Placement;
 
-PlannedRunRules::PlannedRunRules(const RunState& seen, const RunState& live, const ScreenReference& screen)
-    : seen_(seen), live_(live), screen_(screen) {}
+PlannedRunRules::PlannedRunRules(const RunState& seen, const RunState& live, PlanBudget budget,
+                                 const ScreenReference& screen)
+    : seen_(seen), live_(live), budget_(budget), screen_(screen) {}
 
 // The board as placed now; a run nested in a pump may have moved it, after which no click follows.
 const Placement& PlannedRunRules::Placed() {
@@ -20,11 +22,13 @@ const Placement& PlannedRunRules::Placed() {
 // Which tries the planner makes, and so how many slices a plan from the latest look takes, is the
 // planner's own: it is asked here only how long it plans, never what.
 bool PlannedRunRules::PlanLetMessagesThrough() {
-    constexpr int64_t MOST_SLICES = (PLAN_TRIES + PLAN_TRIES_PER_SLICE - 1) / PLAN_TRIES_PER_SLICE;
-    if (pumpsSinceLook_ + 1 >= MOST_SLICES) return true;
-    ClickPlanner planner(board_reference::ViewOf(screen_, Placed()));
+    const int64_t tries = std::max(budget_.tries, 1);
+    const int64_t perSlice = std::max(budget_.triesPerSlice, 1);
+    const int64_t mostSlices = (tries + perSlice - 1) / perSlice;
+    if (pumpsSinceLook_ + 1 >= mostSlices) return true;
+    ClickPlanner planner(board_reference::ViewOf(screen_, Placed()), budget_.tries);
     for (int64_t slice = 0; slice <= pumpsSinceLook_; ++slice) {
-        if (planner.Search(PLAN_TRIES_PER_SLICE)) return true;
+        if (planner.Search(static_cast<int32_t>(perSlice))) return true;
     }
     return false;
 }
@@ -34,8 +38,9 @@ const char* PlannedRunRules::CheckClick(const ObservedCall& call, RunState& expe
     if (seen_.eliminatedCount >= BUDGET) return "no click once the counter has reached the budget";
     const std::optional<board_reference::Cell> cell = Placed().CellOf(call.at);
     if (!cell) return "a planned click lands on a cell's sample point";
-    const board_reference::View view = board_reference::ViewOf(screen_, Placed());
-    const board_reference::Removal removal = board_reference::RemovalAt(view, *cell);
+    // Only the cell and those out to the bricks it meets are read from the latest look.
+    const auto shown = [&](board_reference::Cell at) { return screen_.InLatestLook(Placed().At(at)); };
+    const board_reference::Removal removal = board_reference::RemovalAt(*cell, shown);
     if (!removal.allowed) {
         return "a planned click is on a cell empty in the latest look whose nearest bricks hold one pair, "
                "two pairs or "
@@ -43,12 +48,12 @@ const char* PlannedRunRules::CheckClick(const ObservedCall& call, RunState& expe
     }
     if (planningLook_ && !PlanLetMessagesThrough()) return "a plan lets messages through between its slices";
 
-    expected.eliminatedCount = seen_.eliminatedCount + static_cast<int32_t>(removal.bricks.size());
-    std::vector<AwaitRules::Point> bricks;
-    for (const board_reference::Cell brick : removal.bricks) {
-        bricks.push_back({Placed().At(brick), view[brick.Index()]});
-    }
-    confirmation_.Begin(AwaitRules::Until::BricksGone, std::move(bricks), Placed().Region());
+    expected.eliminatedCount = seen_.eliminatedCount + removal.count;
+    std::array<AwaitRules::Point, 4> bricks{};
+    for (int32_t i = 0; i < removal.count; ++i)
+        bricks[i] = {Placed().At(removal.removed[i]), shown(removal.removed[i])};
+    confirmation_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), removal.count),
+                        Placed().Region());
     phase_ = Phase::Pausing;
     viewLooksSinceClick_ = 0;
     planningLook_ = false;

@@ -6,6 +6,7 @@
 #include "await_rules.h"
 #include "board_reference.h"
 #include "observed_call.h"
+#include "planned_run.h"
 #include "run_state.h"
 
 // The rules a planned run keeps from the window move on, as invariants rather than a model of its
@@ -18,8 +19,9 @@
 // leaves no allowed click.
 class PlannedRunRules {
 public:
-    // `seen` and `live` as for ExpectedCalls.
-    PlannedRunRules(const RunState& seen, const RunState& live, const ScreenReference& screen);
+    // `seen` and `live` as for ExpectedCalls; the run plans with `budget`.
+    PlannedRunRules(const RunState& seen, const RunState& live, PlanBudget budget,
+                    const ScreenReference& screen);
 
     // Takes one call of the run and sets in `expected` what the record must now hold. Returns the
     // rule the call breaks, or nullptr.
@@ -34,6 +36,7 @@ private:
 
     const RunState& seen_;
     const RunState& live_;
+    const PlanBudget budget_;
     const ScreenReference& screen_;
     std::optional<board_reference::Placement> placement_;
     AwaitRules confirmation_;

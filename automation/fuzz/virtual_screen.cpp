@@ -110,6 +110,13 @@ VirtualScreen::VirtualScreen(FuzzInput& input)
     const bool dealt = (layout & 8) != 0;
     gridOrigin_ = {input.InRange(-100, width), input.InRange(-100, height)};
     scale_ = ScaleFrom(input);
+    across_.Place(gridOrigin_.x, scale_);
+    down_.Place(gridOrigin_.y, scale_);
+    bevel_ = std::max(1, game::Snap(3, scale_));
+    frame_ = game::Snap(8, scale_);
+    pink_ = game::Snap(12, scale_);
+    frameAcross_ = game::Snap(COLUMNS * 25, scale_) + 2 * frame_;
+    frameDown_ = game::Snap(ROWS * 25, scale_) + 2 * frame_;
 
     if (dealt) {
         const game::Board board = game::Board::Deal(input.Word());
@@ -161,14 +168,39 @@ VirtualScreen::VirtualScreen(FuzzInput& input)
     }
 }
 
+template <int32_t CELLS>
+void VirtualScreen::Axis<CELLS>::Place(int32_t at, double scale) {
+    origin = at;
+    pitch = 25 * scale;
+    for (int32_t k = 0; k <= CELLS; ++k) edges[k] = game::Snap(k * 25, scale);
+    for (int32_t k = 0; k < CELLS; ++k) {
+        brickFrom[k] = game::Snap(k * 25 + 1, scale);
+        brickTo[k] = game::Snap(k * 25 + 24, scale);
+    }
+}
+
+template <int32_t CELLS>
+int32_t VirtualScreen::Axis<CELLS>::CellOf(int32_t coordinate) const {
+    const int64_t offset = int64_t{coordinate} - origin;
+    if (offset < 0 || offset >= edges[CELLS]) return 0;
+    // The cell by the pitch, then moved to the snapped edges, which grow and lie within a pixel
+    // of the pitch's.
+    int32_t k = std::clamp(static_cast<int32_t>(static_cast<double>(offset) / pitch), 0, CELLS - 1);
+    while (k > 0 && edges[k] > offset) --k;
+    while (k + 1 < CELLS && edges[k + 1] <= offset) ++k;
+    return k + 1;
+}
+
 Colour VirtualScreen::Shade(int32_t cell) const {
     const int32_t parity = (cell % COLUMNS + 1 + cell / COLUMNS + 1) % 2;
     return parity == lightParity_ ? reference::LIGHT : reference::DARK;
 }
 
 ScreenPoint VirtualScreen::CellAt(ScreenPoint point) const {
-    const game::Cell cell = game::CellAt({gridOrigin_.x, gridOrigin_.y}, {point.x, point.y}, scale_);
-    return {cell.column, cell.row};
+    const int32_t column = across_.CellOf(point.x);
+    const int32_t row = down_.CellOf(point.y);
+    if (column == 0 || row == 0) return {};
+    return {column, row};
 }
 
 bool VirtualScreen::Covered(ScreenPoint point) const {
@@ -188,14 +220,10 @@ Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
     if (framed_) {
         // The page's light margin around the grid, the pink strip above it and the pink notch at its
         // top-left corner, as the game's page draws them.
-        const int32_t frame = game::Snap(8, scale_);
-        const int32_t pink = game::Snap(12, scale_);
-        const int32_t dx = x - (gridOrigin_.x - frame);
-        const int32_t dy = y - (gridOrigin_.y - frame);
-        const int32_t across = game::Snap(COLUMNS * 25, scale_) + 2 * frame;
-        const int32_t down = game::Snap(ROWS * 25, scale_) + 2 * frame;
-        if (dx >= 0 && dx < across && dy >= -pink && dy < down) {
-            if (dy < 0 || (dx < frame && dy < frame)) return static_cast<Colour>(game::PINK);
+        const int32_t dx = x - (gridOrigin_.x - frame_);
+        const int32_t dy = y - (gridOrigin_.y - frame_);
+        if (dx >= 0 && dx < frameAcross_ && dy >= -pink_ && dy < frameDown_) {
+            if (dy < 0 || (dx < frame_ && dy < frame_)) return static_cast<Colour>(game::PINK);
             return reference::LIGHT;
         }
     }
@@ -205,11 +233,11 @@ Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
 Colour VirtualScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const {
     if (!raised_ || !reference::IsBrick(colour)) return colour;
     // A brick one page pixel inside its cell, with a light top-left and a dark bottom-right bevel.
-    const int32_t left = gridOrigin_.x + game::Snap((cell.x - 1) * 25 + 1, scale_);
-    const int32_t top = gridOrigin_.y + game::Snap((cell.y - 1) * 25 + 1, scale_);
-    const int32_t side = gridOrigin_.x + game::Snap((cell.x - 1) * 25 + 24, scale_) - left;
-    const int32_t height = gridOrigin_.y + game::Snap((cell.y - 1) * 25 + 24, scale_) - top;
-    const int32_t edge = std::max(1, game::Snap(3, scale_));
+    const int32_t left = gridOrigin_.x + across_.brickFrom[cell.x - 1];
+    const int32_t top = gridOrigin_.y + down_.brickFrom[cell.y - 1];
+    const int32_t side = across_.brickTo[cell.x - 1] - across_.brickFrom[cell.x - 1];
+    const int32_t height = down_.brickTo[cell.y - 1] - down_.brickFrom[cell.y - 1];
+    const int32_t edge = bevel_;
     const int32_t dx = x - left;
     const int32_t dy = y - top;
     if (dx < 0 || dy < 0 || dx >= side || dy >= height) return Shade(Index(cell.x, cell.y));
@@ -242,25 +270,26 @@ void VirtualScreen::Click(ScreenPoint at, int64_t nowMs) {
     if (cell.x == 0 || !reference::IsShade(truth_[Index(cell.x, cell.y)])) return;
 
     constexpr std::array<ScreenPoint, 4> STEPS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-    std::vector<int32_t> met;
+    std::array<int32_t, 4> met{};
+    int32_t metCount = 0;
     for (const ScreenPoint step : STEPS) {
         for (ScreenPoint next = {cell.x + step.x, cell.y + step.y};
              next.x >= 1 && next.x <= COLUMNS && next.y >= 1 && next.y <= ROWS;
              next = {next.x + step.x, next.y + step.y}) {
             if (reference::IsBrick(truth_[Index(next.x, next.y)])) {
-                met.push_back(Index(next.x, next.y));
+                met[metCount++] = Index(next.x, next.y);
                 break;
             }
         }
     }
-    std::vector<int32_t> removed;
-    for (const int32_t brick : met) {
-        const auto alike = std::count_if(met.begin(), met.end(),
-                                         [&](int32_t other) { return truth_[other] == truth_[brick]; });
-        if (alike >= 2) removed.push_back(brick);
+    Removal removed{nowMs + lagMs_, {}, 0};
+    for (int32_t i = 0; i < metCount; ++i) {
+        const auto alike = std::count_if(met.begin(), met.begin() + metCount,
+                                         [&](int32_t other) { return truth_[other] == truth_[met[i]]; });
+        if (alike >= 2) removed.cells[removed.count++] = met[i];
     }
-    for (const int32_t brick : removed) truth_[brick] = Shade(brick);
-    if (!removed.empty()) pending_.push_back({nowMs + lagMs_, std::move(removed)});
+    for (int32_t i = 0; i < removed.count; ++i) truth_[removed.cells[i]] = Shade(removed.cells[i]);
+    if (removed.count != 0) pending_.push_back(removed);
     CatchUp(nowMs);
 }
 
@@ -274,13 +303,18 @@ void VirtualScreen::MoveWindow(int32_t left, int64_t nowMs) {
 }
 
 void VirtualScreen::CatchUp(int64_t nowMs) {
-    if (nowMs >= vacatedUntilMs_) shown_.vacated = {};
-    const auto due = std::stable_partition(pending_.begin(), pending_.end(),
-                                           [&](const Removal& removal) { return removal.dueMs > nowMs; });
-    for (auto removal = due; removal != pending_.end(); ++removal) {
-        for (const int32_t cell : removal->cells) shown_.cells[cell] = truth_[cell];
+    if (nowMs >= vacatedUntilMs_ && shown_.vacated.width != 0) shown_.vacated = {};
+    // The removals still to show keep their order; each one due shows the game's cells.
+    size_t kept = 0;
+    for (size_t next = 0; next < pending_.size(); ++next) {
+        const Removal removal = pending_[next];
+        if (removal.dueMs > nowMs) {
+            pending_[kept++] = removal;
+            continue;
+        }
+        for (int32_t i = 0; i < removal.count; ++i) shown_.cells[removal.cells[i]] = truth_[removal.cells[i]];
     }
-    pending_.erase(due, pending_.end());
+    pending_.resize(kept);
 }
 
 void VirtualScreen::AtPump(int64_t pump) {

@@ -75,7 +75,23 @@ private:
     };
     struct Removal {
         int64_t dueMs;
-        std::vector<int32_t> cells;
+        std::array<int32_t, 4> cells;
+        int32_t count;
+    };
+    // Where the page's boxes fall along one axis at the page's scale, worked out once per screen
+    // rather than at every pixel read: the cells' snapped edges, and the snapped sides of the
+    // brick inside each cell.
+    template <int32_t CELLS>
+    struct Axis {
+        int32_t origin = 0;
+        double pitch = 25;
+        std::array<int32_t, CELLS + 1> edges{};  // from the origin: cell k spans [edges[k - 1], edges[k])
+        std::array<int32_t, CELLS> brickFrom{};  // the brick's first pixel in cell k, from the origin
+        std::array<int32_t, CELLS> brickTo{};    // the first pixel past it
+
+        void Place(int32_t at, double scale);
+        // The cell, from 1, whose snapped span holds `coordinate`; 0 outside the grid.
+        int32_t CellOf(int32_t coordinate) const;
     };
 
     Colour CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const;
@@ -94,6 +110,16 @@ private:
     int32_t lagMs_;
     uint8_t lostClicks_;  // bit n: the clicks numbered n modulo 6 are lost
     std::vector<Repaint> repaints_;
+
+    Axis<23> across_;
+    Axis<15> down_;
+    int32_t bevel_ = 0;  // a raised brick's bevel
+    // The page's light margin around the grid: its width (the notch's side too), the pink strip's
+    // height above it, and the margin's outer width and height.
+    int32_t frame_ = 0;
+    int32_t pink_ = 0;
+    int32_t frameAcross_ = 0;
+    int32_t frameDown_ = 0;
 
     std::array<Colour, 23 * 15> truth_{};  // the game's own cells, ahead of what is shown
     ScreenState shown_;

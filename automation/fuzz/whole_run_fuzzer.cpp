@@ -12,10 +12,10 @@
 // served it, so that a fault in the rule shows as well as one in the automation's looks.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
-// constructor); the first pointer position and a byte for the interval text and the planned mode;
-// then up to sixteen hotkeys, each with the pumps to let pass before it, its identifier, and for a
-// start the pointer position and the byte of text and mode. Once the hotkeys are used up, every
-// pump delivers a stop, so that a run the input never stops still ends.
+// constructor); the first pointer position and a byte for the interval text, the planned mode and
+// the plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
+// identifier, and for a start the pointer position and the byte of text, mode and budget. Once the
+// hotkeys are used up, every pump delivers a stop, so that a run the input never stops still ends.
 //
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.
@@ -25,7 +25,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "expected_calls.h"
 #include "framed_screen.h"
 #include "fuzz_input.h"
+#include "planned_run.h"
 #include "probe_slots.h"
 #include "run_control.h"
 #include "run_state.h"
@@ -46,6 +46,7 @@ constexpr int32_t START = 33001;
 constexpr int32_t STOP = 33002;
 constexpr size_t MOST_HOTKEYS = 16;
 constexpr int32_t MOST_PUMPS_BEFORE_HOTKEY = 4095;
+constexpr uint8_t PROGRAMS_BUDGET = 251;  // the byte of text, mode and budget that plans as the program does
 
 constexpr int64_t CELLS = 23 * 15;
 constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale, and alone
@@ -59,11 +60,14 @@ constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 2 * CELLS;
 // A click's confirmation: a look and up to four checks before each of 100 waits and after the last,
 // and the clock read around them.
 constexpr int64_t CONFIRMATION_CALLS = 101 * 5 + 100 + 102;
-// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate,
-// the two reads of the scans, a planned run's two looks and their reads, and one click with its
-// pause and confirmation.
+// The wait after the window's move for the board to show where it lay: the same rounds, each
+// checking up to every sample point.
+constexpr int64_t UNCOVERING_CALLS = 101 * (1 + CELLS) + 100 + 102;
+// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate
+// and the wait after the move, the two reads of the scans, a planned run's two looks and their
+// reads, and one click with its pause and confirmation.
 constexpr int64_t CALLS_BETWEEN_PUMPS =
-    CANDIDATES * (1 + CELLS) + 4 + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
+    CANDIDATES * (1 + CELLS) + 4 + UNCOVERING_CALLS + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
 constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS);
 
@@ -85,24 +89,56 @@ const std::array<IntervalText, 6> INTERVALS = {{
     {u"２５", 25},
 }};
 
+// How long each plan of a start searches, from the byte of text, mode and budget. The search is the
+// program's own, the same tries from the first, and what the rules check of a planned run holds for
+// any budget; but a try costs about a millisecond here, and a run whose clicks do not show plans
+// again after each, up to a hundred times. So a start mostly plans with one or two tries, now and
+// then with more, in slices so that pumps fall between them (four reach the try that takes any
+// click more often); byte 251 alone, a planned start with the interval ２５, plans with the
+// program's own budget.
+PlanBudget BudgetFrom(uint8_t choice) {
+    static constexpr std::array<PlanBudget, 8> FEW_TRIES = {{
+        {1, 1},
+        {2, 1},
+        {1, 1},
+        {3, 1},
+        {1, 1},
+        {2, 10},
+        {1, 1},
+        {4, 2},
+    }};
+    if (choice == PROGRAMS_BUDGET) return PlanBudget{};
+    return FEW_TRIES[(choice / (2 * INTERVALS.size())) % FEW_TRIES.size()];
+}
+
 struct Hotkey {
     int32_t pumpsBefore = 0;
     int32_t identifier = START;
     std::optional<ScreenPoint> pointer;
     size_t interval = 0;
     bool planned = false;
+    PlanBudget budget;
 };
 
-// The interval text and the planned mode from one byte.
+// The interval text, the planned mode and the plan's budget from one byte.
 void ReadBoxes(FuzzInput& input, Hotkey& hotkey) {
     const uint8_t choice = input.Byte();
     hotkey.interval = choice % INTERVALS.size();
     hotkey.planned = (choice / INTERVALS.size()) % 2 != 0;
+    hotkey.budget = BudgetFrom(choice);
+}
+
+// The pumps to let pass before a hotkey: a word's low twelve bits shifted right by its high four.
+// Every count up to 4095 is a word of its own (the high bits clear, as the named seeds write them),
+// and a random word mostly gives a short wait, where hotkeys meet a run's steps, rather than
+// thousands of pumps of the same passes.
+int32_t PumpsFrom(uint16_t word) {
+    return (word & MOST_PUMPS_BEFORE_HOTKEY) >> (word >> 12);
 }
 
 Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
     Hotkey hotkey;
-    hotkey.pumpsBefore = input.Word() % (MOST_PUMPS_BEFORE_HOTKEY + 1);
+    hotkey.pumpsBefore = PumpsFrom(input.Word());
     switch (input.Byte() % 4) {
         case 0:
         case 1:
@@ -194,7 +230,7 @@ public:
                 callsAfterFinalStop_ = 0;
                 finalStopBudget_ = activeRuns_ * CallsToFinishRun();
             }
-            Deliver(Hotkey{0, STOP, std::nullopt, 0, false});
+            Deliver(Hotkey{.pumpsBefore = 0, .identifier = STOP});
         }
         callsInStretch_ = 0;
         readsInStretch_ = 0;
@@ -287,13 +323,13 @@ private:
     };
 
     int64_t CallsToFinishRun() const {
-        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + COLUMN_CALLS +
-               2 * (1 + CELLS) + 8;
+        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + UNCOVERING_CALLS +
+               COLUMN_CALLS + 2 * (1 + CELLS) + 8;
     }
 
     ExpectedCalls& Innermost() {
-        if (calls_.empty()) Abort("nothing is called after the outermost run has returned");
-        return calls_.back();
+        if (nested_ == 0) Abort("nothing is called after the outermost run has returned");
+        return *calls_[nested_ - 1];
     }
 
     // Hands a call to the rules, with its number and the clock, after counting it against the budgets.
@@ -372,12 +408,15 @@ private:
             ++activeRuns_;
         }
         seen_ = run_;
-        calls_.emplace_back(kind, seen_, run_, INTERVALS[interval_].ms, *this, number_ + 1);
+        if (nested_ == calls_.size()) Abort("hotkey calls nest deeper than the hotkeys allow");
+        calls_[nested_].emplace(kind, seen_, run_, INTERVALS[interval_].ms, hotkey.budget, *this,
+                                number_ + 1);
+        ++nested_;
         const Tally before = tally_;
-        HandleHotkey(run_, slots_, *this, hotkey.identifier);
+        HandleHotkey(run_, slots_, *this, hotkey.identifier, hotkey.budget);
         Observe({.call = Call::Return});
         if (tracing_ && kind == Kind::Start) Trace(before);
-        calls_.pop_back();
+        --nested_;
         if (kind == Kind::Start) --activeRuns_;
         callsInStretch_ = 0;
         readsInStretch_ = 0;
@@ -395,7 +434,7 @@ private:
             stderr,
             "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d; %lld looks, %lld "
             "reads, %lld checks, %lld clicks, %lld waits, %lld pumps, %lld moves; at %lld ms\n",
-            static_cast<int>(2 * calls_.size() - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
+            static_cast<int>(2 * nested_ - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
             run_.origin.y, run_.scale, run_.planned ? 1 : 0, made(Call::Look), made(Call::Read),
             made(Call::Check), made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow),
             static_cast<long long>(nowMs_));
@@ -410,7 +449,11 @@ private:
     RunState run_;
     RunState seen_;
     ProbeSlots slots_;
-    std::deque<ExpectedCalls> calls_;
+    // The rules of each hotkey call in progress, the innermost last. A call nests only in a pump of
+    // a start, so there are at most the first start, one per hotkey and the final stop; each slot
+    // is used again, without an allocation, by the next call at its depth.
+    std::array<std::optional<ExpectedCalls>, MOST_HOTKEYS + 2> calls_;
+    size_t nested_ = 0;
     ScreenPoint pointer_;
     size_t interval_ = 0;
     bool planned_ = false;
@@ -434,6 +477,12 @@ private:
 };
 
 }  // namespace
+
+// A run allocates little, and nothing it frees is touched again long after: a small quarantine
+// still catches a use after free within a run, without cycling hundreds of megabytes of fresh pages.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);

@@ -13,6 +13,11 @@ SCALES = [1.0, 1.25, 1.5, 2.0, 1.0, 0.5, 0.75, 1.1, 1.75, 2.5, 3.0, 0.9, 1.2, 4 
 DISPLAYS = {1.0: 0, 1.25: 2, 1.5: 3, 1.75: 4, 2.0: 5, 2.5: 6, 3.0: 7, 'failed': 10}
 LAGS = {0: 0, 10: 8, 16: 9, 35: 11, 100: 12, 390: 13, 400: 14, 990: 15, 1000: 16, 1010: 17, 1500: 18, 20000: 19}
 INTERVALS = {'400': 0, '0': 1, '-5': 2, '': 3, '1e9': 4, '25': 5}
+# A plan's budget, tries and tries between two pumps, by the twelfth of the byte that BudgetFrom
+# (whole_run_fuzzer.cpp) reads; byte 251, a planned start with the interval '25', plans with the
+# program's own budget.
+FEW_TRIES = [(1, 1), (2, 1), (1, 1), (3, 1), (1, 1), (2, 10), (1, 1), (4, 2)]
+PROGRAMS_BUDGET = 251
 WHITE = 232  # the page kind of 0xFFFFFF
 EMPTY = 0  # the cell kind of the checker's shade
 BRICK = 80  # the cell kinds of the ten bricks, BRICK + 0 to BRICK + 9
@@ -72,16 +77,27 @@ def pointer(where='dot', at=(0, 0), width=1280, height=800):
     return byte(3) + in_range(at[0], -64, width + 64) + in_range(at[1], -64, height + 64)
 
 
-def boxes(interval='0', planned=False):
-    return byte(INTERVALS[interval] + (6 if planned else 0))
+def boxes(interval='0', planned=False, budget=(1, 1)):
+    """The interval text, the planned mode and the plan's budget: (tries, tries between two pumps), or
+    'program' for the program's own (planned, at the interval '25')."""
+    if budget == 'program':
+        assert planned and interval == '25'
+        return byte(PROGRAMS_BUDGET)
+    return byte(INTERVALS[interval] + (6 if planned else 0) + 12 * FEW_TRIES.index(budget))
 
 
-def start(pumps, where='dot', at=(0, 0), interval='0', planned=False):
-    return word(pumps) + byte(0) + pointer(where, at) + boxes(interval, planned)
+def pumps_word(pumps):
+    """The word that PumpsFrom reads as `pumps`, 0 to 4095: the count itself, its high bits clear."""
+    assert 0 <= pumps <= 4095
+    return word(pumps)
+
+
+def start(pumps, where='dot', at=(0, 0), interval='0', planned=False, budget=(1, 1)):
+    return pumps_word(pumps) + byte(0) + pointer(where, at) + boxes(interval, planned, budget)
 
 
 def stop(pumps):
-    return word(pumps) + byte(2)
+    return pumps_word(pumps) + byte(2)
 
 
 # Empty cells on the checker among bricks of seven colours, as a game in progress shows.
@@ -109,22 +125,26 @@ SEEDS = {
     'window_over_board_lag': screen(pattern=GAME, window=(True, 300, 150, 371, 242), lag=100)
     + pointer() + boxes() + stop(500),
     'planned_window_over_board_lag': screen(dealt=(5, 9), window=(True, 100, 150, 371, 242), lag=100)
-    + pointer() + boxes(planned=True) + stop(300),
+    + pointer() + boxes(planned=True, budget=(2, 1)) + stop(300),
     # Clicks shown late, beyond the wait's bound, or lost; someone else repainting cells.
     'lag_100': screen(pattern=GAME, lag=100) + pointer() + boxes('25') + stop(3000),
     'lag_beyond_bound': screen(pattern=GAME, lag=1500, scale=1.25, display=1.25) + pointer() + boxes() + stop(1200),
     'lost_clicks': screen(pattern=GAME, lost=0xDA) + pointer() + boxes() + stop(2000),
+    # Every click lost, so that the sweep counts its clicks up to the budget, which stops it.
+    'sweep_budget': screen(pattern=GAME, lost=0xFF) + pointer() + boxes() + stop(4095),
     'someone_else_plays': screen(pattern=GAME, repaints=((40, 1, 2, EMPTY), (300, 5, 5, BRICK + 1),
                                                          (900, 12, 7, EMPTY)))
     + pointer() + boxes() + stop(3000),
-    # Planned runs: to the end, at a scale, shown late, lost clicks, repaints, and to the budget.
-    'planned_deal': screen(dealt=(7, 6)) + pointer() + boxes(planned=True) + stop(4000),
+    # Planned runs: to the end (with the program's own budget of tries, and with fewer), at a scale,
+    # shown late, lost clicks, repaints, and to the budget.
+    'planned_deal': screen(dealt=(7, 6)) + pointer() + boxes('25', True, 'program') + stop(4000),
+    'planned_deal_few_tries': screen(dealt=(7, 6)) + pointer() + boxes(planned=True, budget=(3, 1)) + stop(4000),
     'planned_deal_scale_2': screen(width=1900, height=1100, dealt=(3, 5), scale=2.0, display=2.0, raised=True)
-    + pointer() + boxes(planned=True) + stop(4000),
+    + pointer() + boxes(planned=True, budget=(4, 2)) + stop(4000),
     'planned_deal_lag': screen(dealt=(8, 4), lag=1010) + pointer() + boxes(planned=True) + stop(4000),
-    'planned_lost_clicks': screen(dealt=(9, 8), lost=0xD1) + pointer() + boxes('25', True) + stop(4000),
+    'planned_lost_clicks': screen(dealt=(9, 8), lost=0xD1) + pointer() + boxes('25', True, (2, 1)) + stop(4000),
     'planned_someone_else': screen(dealt=(5, 10), repaints=((5, 3, 3, EMPTY), (9, 4, 4, 90)))
-    + pointer() + boxes(planned=True) + stop(4000),
+    + pointer() + boxes(planned=True, budget=(2, 10)) + stop(4000),
     'planned_budget': screen(pattern=[EMPTY], lost=0xFF, repaints=FOUR_ALIKE)
     + pointer() + boxes('-5', True) + stop(4095) + stop(4095),
     # Runs nested in the scans, so that the nested run chooses its scale inside the earlier run's
@@ -132,11 +152,11 @@ SEEDS = {
     'nested_in_scan': screen(pattern=GAME, scale=1.5) + pointer('near', (3, 3)) + boxes()
     + stop(2) + start(0) + stop(500),
     'nested_planned_in_scan': screen(dealt=(2, 6), scale=1.25, display=1.25) + pointer('near', (4, 2))
-    + boxes(planned=True) + stop(2) + start(0, planned=True) + stop(300),
-    'nested_in_plan': screen(dealt=(4, 12)) + pointer() + boxes(planned=True)
-    + stop(12) + start(0, planned=True) + stop(40) + start(0),
+    + boxes(planned=True, budget=(2, 1)) + stop(2) + start(0, planned=True, budget=(2, 1)) + stop(300),
+    'nested_in_plan': screen(dealt=(4, 12)) + pointer() + boxes(planned=True, budget=(4, 2))
+    + stop(9) + start(0, planned=True, budget=(4, 2)) + stop(30) + start(0),
     'nested_sweep_after_planned_clicks': screen(dealt=(6, 5)) + pointer() + boxes(planned=True)
-    + stop(26) + start(0, interval='25') + stop(700),
+    + stop(10) + start(0, interval='25') + stop(700),
     # A start nested in a sweep whose pointer lies inside what the sweep looked at.
     'start_inside_looked_at_board': screen(pattern=GAME) + pointer() + boxes()
     + stop(50) + start(0, 'anywhere', (200, 150)) + stop(100),
