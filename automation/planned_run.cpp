@@ -19,15 +19,18 @@ bool PlanInSlices(ClickPlanner& planner, int32_t triesPerSlice, RunState& run, S
     return true;
 }
 
+// Every point on the screen; one off it cannot be read, and the plan passes over it as over a cell
+// that is neither.
 bool EveryPointShown(const BoardView& view, const ColourModel& colours) {
-    return std::all_of(view.begin(), view.end(),
-                       [&](Colour colour) { return colours.IsEmptyCell(colour) || colours.IsBrick(colour); });
+    return std::all_of(view.begin(), view.end(), [&](Colour colour) {
+        return colour == COLOUR_INVALID || colours.IsEmptyCell(colour) || colours.IsBrick(colour);
+    });
 }
 
 // Looks at the run's board and reads every sample point. On a board that the run's start verified,
-// the look must pass the check, and as a plan crosses every cell, each point must show a shade or
-// a brick: else the run follows the board or waits for it (board_follow.h). False when the run has
-// ended meanwhile.
+// the look must pass the check, and as a plan crosses every cell, each point on the screen must
+// show a shade or a brick: else the run follows the board or waits for it (board_follow.h). False
+// when the run has ended meanwhile.
 bool LookAndRead(RunState& run, ScreenServices& screen, BoardView& view) {
     screen.Look(BoardRegion(run.origin, run.scale));
     if (KeepBoardInView(run, screen) == BoardInView::Lost) return false;
