@@ -1,53 +1,50 @@
 #include "await_rules.h"
 
-#include <algorithm>
+#include "look_until.h"
 
-#include "click_confirmation.h"
-#include "reference_colours.h"
-
-void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect region) {
+void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect region,
+                       const board_reference::ColourReading& reading) {
     until_ = until;
+    reading_ = reading;
     points_.assign(points.begin(), points.end());
     region_ = region;
-    started_ = false;
-    roundOpen_ = false;
+    phase_ = Phase::Deadline;
+    waits_ = 0;
     checked_.assign(points_.size(), false);
     checkedCount_ = 0;
     nextPoint_ = 0;
-    pending_ = false;
 }
 
 bool AwaitRules::Awaited(const Point& point, Colour shown) const {
-    if (until_ == Until::BricksGone) return shown != point.brick;
-    return reference::IsShade(shown) || reference::IsBrick(shown);
+    if (until_ == Until::BricksGone) return reading_.BrickOf(shown) != point.brick;
+    return reading_.IsShade(shown) || reading_.IsBrick(shown);
 }
 
 const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
-    // The bound counts from the wait's first call: the pause or the move has ended by then.
-    if (!started_) {
-        started_ = true;
-        startMs_ = call.nowMs;
-    }
-    const bool boundPassed = call.nowMs - startMs_ >= CONFIRMATION_BOUND_MS;
-    const bool mayEnd = roundOpen_ && (boundPassed || (!pending_ && checkedCount_ == points_.size()));
-    // What follows the wait may begin with a look of its own.
-    taken = call.call == Call::Now || call.call == Call::Check || call.call == Call::Wait ||
-            (call.call == Call::Look && !mayEnd);
-    switch (call.call) {
-        case Call::Now:
+    taken = phase_ != Phase::Over;
+    switch (phase_) {
+        case Phase::Over:
             return nullptr;
-        case Call::Look:
-            if (roundOpen_ && !mayEnd) return "an awaiting run waits between two looks";
-            if (!taken) return nullptr;
+        case Phase::Deadline:
+            if (call.call != Call::Now) return "an awaiting run reads the clock for its bound first";
+            startMs_ = call.value;
+            phase_ = Phase::Look;
+            return nullptr;
+        case Phase::Look:
+            if (call.call != Call::Look) return "an awaiting run looks after the pause or move and after every wait";
             if (!(call.region == region_)) return "an awaiting run looks at the board's region";
-            roundOpen_ = true;
             checked_.assign(points_.size(), false);
             checkedCount_ = 0;
             nextPoint_ = 0;
-            pending_ = false;
+            phase_ = points_.empty() ? Phase::Over : Phase::Checking;
             return nullptr;
-        case Call::Check: {
-            if (!roundOpen_) return "an awaiting run looks before it checks";
+        case Phase::Checking: {
+            if (call.call != Call::Check) {
+                return until_ == Until::BricksGone
+                           ? "the confirmation checks the click's bricks until one still shows or none does"
+                           : "the run checks where the window lay until a point does not show the board yet or "
+                             "all do";
+            }
             // Any point not yet checked this round may come next; the search begins after the last
             // one checked, where a run that checks them in order finds it at once.
             size_t point = points_.size();
@@ -58,29 +55,34 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
                     break;
                 }
             }
-            if (point == points_.size())
-                return "an awaiting run checks the awaited points, each once a round";
+            if (point == points_.size()) return "an awaiting run checks the awaited points, each once a round";
             checked_[point] = true;
             ++checkedCount_;
             nextPoint_ = point + 1;
-            pending_ = pending_ || !Awaited(points_[point], static_cast<Colour>(call.value));
+            if (!Awaited(points_[point], static_cast<Colour>(call.value))) {
+                phase_ = Phase::Clock;
+            } else if (checkedCount_ == points_.size()) {
+                phase_ = Phase::Over;
+            }
             return nullptr;
         }
-        case Call::Wait:
-            if (!roundOpen_ || !pending_) {
-                return "an awaiting run waits only after a round that found a point not yet as awaited";
+        case Phase::Clock: {
+            if (call.call != Call::Now) return "an awaiting run reads the clock after a round that found a point not yet as awaited";
+            const bool boundPassed = call.value - startMs_ >= CONFIRMATION_BOUND_MS;
+            phase_ = boundPassed || waits_ >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS ? Phase::Over : Phase::Wait;
+            return nullptr;
+        }
+        case Phase::Wait:
+            if (call.call != Call::Wait) {
+                return until_ == Until::BricksGone ? "the confirmation goes on until none of the click's bricks "
+                                                     "shows or its bound has passed"
+                                                   : "the run waits after the move until the board shows where "
+                                                     "the window lay, or its bound has passed";
             }
             if (call.value != CONFIRMATION_STEP_MS) return "an awaiting run waits its step between looks";
-            if (boundPassed) return "an awaiting run ends once its bound has passed";
-            roundOpen_ = false;
+            ++waits_;
+            phase_ = Phase::Look;
             return nullptr;
-        default:
-            if (!roundOpen_) return "an awaiting run looks after the pause or move and after every wait";
-            if (mayEnd) return nullptr;
-            return until_ == Until::BricksGone ? "the confirmation goes on until none of the click's bricks "
-                                                 "shows or its bound has passed"
-                                               : "the run waits after the move until the board shows where "
-                                                 "the window lay, or its bound "
-                                                 "has passed";
     }
+    return nullptr;
 }

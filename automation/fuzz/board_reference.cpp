@@ -5,8 +5,10 @@
 #include <map>
 
 #include "board_model.h"
+#include "look_check.h"
+#include "main_window_cover.h"
 #include "reference_colours.h"
-#include "scale_choice.h"
+#include "scale_candidates.h"
 
 namespace board_reference {
 
@@ -41,6 +43,37 @@ std::optional<Cell> Placement::CellOf(ScreenPoint point) const {
     const int32_t row = column == 0 ? 0 : NumberOf(ys_, point.y, origin_.y, pitch);
     if (row == 0) return std::nullopt;
     return Cell{column, row};
+}
+
+ColourReading::ColourReading(const ColourModel& model) {
+    const auto learned = model.LearnedColours();
+    count_ = static_cast<int32_t>(std::min(learned.size(), pairs_.size()));
+    std::copy(learned.begin(), learned.begin() + count_, pairs_.begin());
+}
+
+bool ColourReading::IsShade(Colour screen) const {
+    if (Exact()) return reference::IsShade(screen);
+    return screen == pairs_[0].screen || (count_ > 1 && screen == pairs_[1].screen);
+}
+
+bool ColourReading::IsLight(Colour screen) const {
+    return Exact() ? screen == reference::LIGHT : screen == pairs_[0].screen;
+}
+
+Colour ColourReading::BrickOf(Colour screen) const {
+    if (Exact()) return reference::IsBrick(screen) ? screen : NONE;
+    for (int32_t i = 2; i < count_; ++i) {
+        if (pairs_[static_cast<size_t>(i)].screen == screen) return pairs_[static_cast<size_t>(i)].game;
+    }
+    return NONE;
+}
+
+bool ColourReading::ReadsAs(const ColourModel& model) const {
+    const auto learned = model.LearnedColours();
+    if (model.Exact() != Exact() || static_cast<int32_t>(learned.size()) != count_) return false;
+    return std::equal(learned.begin(), learned.end(), pairs_.begin(), [](const auto& a, const auto& b) {
+        return a.game == b.game && a.screen == b.screen;
+    });
 }
 
 int32_t WindowLeft(ScreenPoint origin, double scale) {
@@ -82,30 +115,38 @@ ScreenRect Hidden(ScreenRect window) {
 }
 
 bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden) {
-    int32_t considered = 0;
-    int32_t classified = 0;
-    std::array<int32_t, 2> light{};  // by the parity of column + row
-    std::array<int32_t, 2> dark{};
-    for (int32_t row = 1; row <= ROWS; ++row) {
-        for (int32_t column = 1; column <= COLUMNS; ++column) {
-            const ScreenPoint point = placement.At({column, row});
-            if (hidden.Contains(point)) continue;
-            const Colour colour = screen.InLatestLook(point);
-            if (colour == reference::OFF_SCREEN) continue;
-            ++considered;
-            if (reference::IsShade(colour)) {
-                ++classified;
-                ++(colour == reference::LIGHT ? light : dark)[(column + row) % 2];
-            } else if (reference::IsBrick(colour)) {
-                ++classified;
-            }
+    return Verify([&](ScreenPoint point) { return screen.InLatestLook(point); }, placement, hidden, ColourReading())
+        .verifies;
+}
+
+const std::array<Cell, CHECKED>& CheckedCells() {
+    static const std::array<Cell, CHECKED> cells = [] {
+        std::array<Cell, CHECKED> list{};
+        size_t next = 0;
+        for (int32_t row : CHECKED_ROWS) {
+            for (int32_t column : CHECKED_COLUMNS) list[next++] = {column, row};
         }
+        for (int32_t row : CHECKED_INNER_ROWS) {
+            for (int32_t column : CHECKED_INNER_COLUMNS) list[next++] = {column, row};
+        }
+        return list;
+    }();
+    return cells;
+}
+
+bool ShowsRunBoard(Colour colour, Cell cell, const ColourReading& reading, int32_t lightParity) {
+    if (colour == NONE || reading.IsBrick(colour)) return true;
+    if (!reading.IsShade(colour)) return false;
+    return reading.IsLight(colour) == ((cell.column + cell.row) % 2 == lightParity);
+}
+
+int32_t CheckedShowing(const ScreenReference& screen, const Placement& placement, const ColourReading& reading,
+                       int32_t lightParity) {
+    int32_t showing = 0;
+    for (const Cell cell : CheckedCells()) {
+        showing += ShowsRunBoard(screen.InLatestLook(placement.At(cell)), cell, reading, lightParity) ? 1 : 0;
     }
-    const int32_t shades = light[0] + light[1] + dark[0] + dark[1];
-    // The board's checker is the arrangement most of its shades follow; the others break it.
-    const int32_t offChecker = std::min(light[0] + dark[1], light[1] + dark[0]);
-    return considered >= LEAST_CONSIDERED_POINTS && shades >= LEAST_SHADES &&
-           classified >= LEAST_CLASSIFIED_SHARE * considered && offChecker <= MOST_OFF_CHECKER_SHARE * shades;
+    return showing;
 }
 
 View ViewOf(const ScreenReference& screen, const Placement& placement) {
@@ -126,17 +167,57 @@ bool IsBrickColour(Colour colour) {
     return reference::IsBrick(colour);
 }
 
-Removal RemovalAt(const View& view, Cell cell) {
-    return RemovalAt(cell, [&](Cell at) { return view[at.Index()]; });
+Removal RemovalAt(const View& view, Cell cell, const ColourReading& reading) {
+    return RemovalAt(cell, [&](Cell at) { return view[at.Index()]; }, reading);
 }
 
-bool AnyClickAllowed(const View& view) {
+bool AnyClickAllowed(const View& view, const ColourReading& reading) {
     for (int32_t row = 1; row <= ROWS; ++row) {
         for (int32_t column = 1; column <= COLUMNS; ++column) {
-            if (RemovalAt(view, {column, row}).allowed) return true;
+            if (RemovalAt(view, {column, row}, reading).allowed) return true;
         }
     }
     return false;
+}
+
+const char* ClickBreaks(const ScreenReference& screen, const Placement& placement, const ColourReading& reading,
+                        int32_t lightParity, ScreenPoint point, Removal& removal) {
+    if (CheckedShowing(screen, placement, reading, lightParity) != CHECKED)
+        return "no click from a look that does not show the run's board at every checked cell";
+    const std::optional<Cell> cell = placement.CellOf(point);
+    if (!cell) return "a click lands on a cell's sample point";
+    // Only the cell and those out to the bricks it meets are read from the latest look.
+    removal = RemovalAt(*cell, [&](Cell at) { return screen.InLatestLook(placement.At(at)); }, reading);
+    if (!removal.empty) return "a click only on a cell that the latest look shows empty";
+    if (removal.blind) return "no click whose nearest bricks lie beyond something that is not the board";
+    if (!removal.allowed) return "a click only where the nearest bricks hold one pair, two pairs or four alike";
+    return nullptr;
+}
+
+const char* WindowMoveBreaks(const ScreenReference& screen, int32_t left, ScreenPoint origin, double scale,
+                             const ColourModel& colours, int32_t lightParity, ScreenRect hidden) {
+    if (left != WindowLeft(origin, scale)) return "the window moves to the origin's x plus 625 page pixels at the scale";
+    const Placement placement(origin, scale);
+    const bool inCapture = screen.LatestCaptureAt() > screen.LatestLookAt();
+    const Verification seen = Verify(
+        [&](ScreenPoint point) { return inCapture ? screen.InLatestCapture(point) : screen.InLatestLook(point); },
+        placement, hidden, ColourReading(colours));
+    if (!seen.verifies) return "the window moves only beside a board that the latest look or capture shows there";
+    if (seen.lightParity != lightParity) return "the record's checker is the one the board shows";
+    return nullptr;
+}
+
+ScreenRect SearchNeeds(ScreenPoint pointer, double largest) {
+    // A board's area at the scale spans from 8 page pixels left of its origin to 583 right of it, and
+    // from 20 above to 383 below; widened by 25 it holds the pointer only for origins from 608 page
+    // pixels left of it to 33 right, and from 408 above to 45 below. Two pixels are left for rounding.
+    const auto near = [&](int32_t at, double reach) {
+        return std::pair{ToIntTowardZero(std::ceil(at - reach * largest + 2)),
+                         ToIntTowardZero(std::floor(at + reach * largest - 2))};
+    };
+    const auto [left, right] = near(pointer.x, 616);
+    const auto [top, bottom] = near(pointer.y, 428);
+    return {left, top, std::max(right - left + 1, 0), std::max(bottom - top + 1, 0)};
 }
 
 }  // namespace board_reference

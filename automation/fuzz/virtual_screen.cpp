@@ -230,6 +230,68 @@ Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
     return page_;
 }
 
+namespace {
+
+// Fills the part of `rect` inside `clip` that the picture holds.
+void Fill(ScreenPicture& picture, ScreenRect rect, ScreenRect clip, Colour colour) {
+    const ScreenRect part = Overlap(Overlap(rect, clip), picture.covered);
+    if (part.width == 0) return;
+    for (int32_t y = part.top; y < part.top + part.height; ++y) {
+        Colour* row = &picture.Pixel({part.left, y});
+        std::fill(row, row + part.width, colour);
+    }
+}
+
+}  // namespace
+
+void VirtualScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const {
+    // Every pixel is painted below, the page first, so the room is only made, not cleared.
+    picture.covered = Overlap(region, {0, 0, width, height});
+    picture.pixels.resize(static_cast<size_t>(picture.covered.width) * static_cast<size_t>(picture.covered.height));
+    const ScreenRect all = picture.covered;
+    if (all.width == 0) return;
+    Fill(picture, all, all, page_);
+    if (framed_) {
+        const int32_t left = gridOrigin_.x - frame_;
+        const int32_t top = gridOrigin_.y - frame_;
+        Fill(picture, {left, top, frameAcross_, frameDown_}, all, reference::LIGHT);
+        Fill(picture, {left, top - pink_, frameAcross_, pink_}, all, static_cast<Colour>(game::PINK));
+        Fill(picture, {left, top, frame_, frame_}, all, static_cast<Colour>(game::PINK));
+    }
+    for (int32_t row = 1; row <= ROWS; ++row) {
+        const int32_t top = gridOrigin_.y + down_.edges[row - 1];
+        const int32_t height = down_.edges[row] - down_.edges[row - 1];
+        if (Overlap({all.left, top, all.width, height}, all).width == 0) continue;
+        for (int32_t column = 1; column <= COLUMNS; ++column) {
+            const ScreenRect cell = {gridOrigin_.x + across_.edges[column - 1], top,
+                                     across_.edges[column] - across_.edges[column - 1], height};
+            if (Overlap(cell, all).width == 0) continue;
+            const int32_t index = Index(column, row);
+            const Colour colour = state.cells[index];
+            if (!raised_ || !reference::IsBrick(colour)) {
+                Fill(picture, cell, all, colour);
+                continue;
+            }
+            // As CellPixel draws it: the shade around the brick, then its dark bevel, its light one
+            // and its face, each over the last.
+            const int32_t left = gridOrigin_.x + across_.brickFrom[column - 1];
+            const int32_t brickTop = gridOrigin_.y + down_.brickFrom[row - 1];
+            const int32_t side = across_.brickTo[column - 1] - across_.brickFrom[column - 1];
+            const int32_t tall = down_.brickTo[row - 1] - down_.brickFrom[row - 1];
+            const int32_t edge = bevel_;
+            Fill(picture, cell, all, Shade(index));
+            Fill(picture, {left, brickTop, side, tall}, cell, Blend(colour, 0, 30));
+            Fill(picture, {left, brickTop, side - edge, tall - edge}, cell, Blend(colour, 0xFFFFFF, 50));
+            Fill(picture, {left + edge, brickTop + edge, side - 2 * edge, tall - 2 * edge}, cell, colour);
+        }
+    }
+    for (const Rect& rect : rects_) Fill(picture, rect.area, all, rect.colour);
+    if (windowDrawn_) {
+        Fill(picture, state.window, all, WINDOW_FACE);
+        Fill(picture, state.vacated, all, WINDOW_FACE);
+    }
+}
+
 Colour VirtualScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const {
     if (!raised_ || !reference::IsBrick(colour)) return colour;
     // A brick one page pixel inside its cell, with a light top-left and a dark bottom-right bevel.

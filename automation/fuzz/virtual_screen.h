@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz_input.h"
+#include "screen_picture.h"
 #include "screen_types.h"
 
 // What changes on the fuzzed screen: the grid's cells as shown, row by row from cell (1, 1), the
@@ -35,6 +36,10 @@ public:
 
     // What `state` shows at (x, y); off the screen, the invalid colour.
     Colour At(const ScreenState& state, int32_t x, int32_t y) const;
+    // What `state` shows over `region`, into `picture` as a capture keeps it: the part the screen
+    // covers. Painted a box at a time, back to front, so that a capture of most of the screen costs
+    // what filling its memory costs.
+    void Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const;
     const ScreenState& Live() const { return shown_; }
 
     // Keeps the pointer where it is (nothing), or puts it on the red dot, a little above and left of

@@ -49,27 +49,43 @@ constexpr int32_t MOST_PUMPS_BEFORE_HOTKEY = 4095;
 constexpr uint8_t PROGRAMS_BUDGET = 251;  // the byte of text, mode and budget that plans as the program does
 
 constexpr int64_t CELLS = 23 * 15;
+constexpr int64_t CHECKS = 41;      // the checks of a look at a run's board
 constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale, and alone
 // Reads between two pumps or hotkey calls. The sweep reads at most a cell's centre and four probe
 // steps that each meet a brick at once (a probe step without a brick pumps); the scans' last two
 // reads come before the first cell, which has at most two probe steps to read. A planned run reads
-// every cell once for a look at the board, at most twice between pumps (the look after a click,
-// and the look it plans again from), or once after the scans.
+// every cell of a look once for its plan and once more where some cell showed neither a shade nor
+// a brick, and once for each look of a follow that found its board without a pump; two such
+// looks and their reads (after a click, and the look it plans again from) may come between pumps.
 constexpr int64_t SWEEP_READS_BETWEEN_PUMPS = 5;
-constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 2 * CELLS;
-// A click's confirmation: a look and up to four checks before each of 100 waits and after the last,
-// and the clock read around them.
-constexpr int64_t CONFIRMATION_CALLS = 101 * 5 + 100 + 102;
+constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 6 * CELLS + 2;
+// A click's confirmation: the clock, then a look and up to four checks before each of 100 waits and
+// after the last, the clock read after each round.
+constexpr int64_t CONFIRMATION_CALLS = 1 + 101 * 5 + 100 + 101;
 // The wait after the window's move for the board to show where it lay: the same rounds, each
 // checking up to every sample point.
-constexpr int64_t UNCOVERING_CALLS = 101 * (1 + CELLS) + 100 + 102;
-// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate
-// and the wait after the move, the two reads of the scans, a planned run's two looks and their
-// reads, and one click with its pause and confirmation.
-constexpr int64_t CALLS_BETWEEN_PUMPS =
-    CANDIDATES * (1 + CELLS) + 4 + UNCOVERING_CALLS + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
+constexpr int64_t UNCOVERING_CALLS = 1 + 101 * (1 + CELLS) + 100 + 101;
+// A step of a follow that lets no message through: the clock, the window's rectangle, a capture, the
+// window's move and the wait after it, a look with its reads and checks, the clock, and where the
+// board is not back, the checks that tell why and the note.
+constexpr int64_t FOLLOW_STEP_CALLS = 3 + 1 + UNCOVERING_CALLS + 1 + CELLS + CHECKS + 1 + CHECKS + 1;
+// The follows that find the board elsewhere between two pumps, each with the confirmation it then
+// awaits again: each needs the screen to have changed since the look before (a cover that goes, a
+// page that moves, a click shown late, the window's old place repainted), and a screen does that at
+// a handful of moments between two pumps.
+constexpr int64_t FOLLOWS_BETWEEN_PUMPS = 16;
+constexpr int64_t FOLLOWING_CALLS = FOLLOWS_BETWEEN_PUMPS * (FOLLOW_STEP_CALLS + CONFIRMATION_CALLS + CHECKS);
+// A planned run's look: the look, its checks, the reads, and where some cell showed neither, the
+// reads and checks again.
+constexpr int64_t VIEW_CALLS = 1 + CHECKS + 2 * CELLS + CHECKS;
+// Every call but a pump between two pumps: the scale choice's looks and checks at every candidate,
+// the search's queries, capture and note, the window's move and the wait after it, the two reads of
+// the scans, a planned run's two looks and their reads, and one click with its pause and
+// confirmation, its checks and the follows.
+constexpr int64_t CALLS_BETWEEN_PUMPS = CANDIDATES * (1 + CELLS) + 8 + UNCOVERING_CALLS + 2 + 2 * VIEW_CALLS + 2 +
+                                        CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS + 2;
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
-constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS);
+constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS);
 
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
@@ -284,7 +300,17 @@ public:
         return screen_.At(screen_.Live(), point.x, point.y);
     }
 
+    Colour InLatestCapture(ScreenPoint point) const override {
+        if (!latestCapture_ || !latestCapture_->region.Contains(point)) return COLOUR_INVALID;
+        return screen_.At(latestCapture_->state, point.x, point.y);
+    }
+
+    int64_t LatestLookAt() const override { return latestLook_ ? latestLook_->takenAt : 0; }
+    int64_t LatestCaptureAt() const override { return latestCapture_ ? latestCapture_->takenAt : 0; }
+    int64_t LatestBeginRunAt() const override { return latestBeginRunAt_; }
+
     ScreenRect WindowRect() const override { return screen_.WindowRect(); }
+    Colour ShownFor(Colour game) const override { return game; }
 
 protected:
     // FramedScreen
@@ -313,7 +339,18 @@ protected:
         awaitingPause_ = true;
     }
 
-    void RunBegun() override { Observe({.call = Call::BeginRun}); }
+    void RunBegun() override {
+        Observe({.call = Call::BeginRun});
+        latestBeginRunAt_ = number_;
+    }
+
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override {
+        screen_.CatchUp(nowMs_);
+        latestCapture_ = Frame{region, screen_.Live(), number_ + 1};
+        Observe({.call = Call::Capture, .region = region});
+        screen_.Paint(latestCapture_->state, region, picture);
+        CheckPicture(picture);
+    }
 
 private:
     struct Frame {
@@ -322,9 +359,29 @@ private:
         int64_t takenAt;  // the number of the look's call
     };
 
+    // The picture painted a box at a time shows what the screen shows pixel by pixel: at the corners of
+    // what it covers and at a few hundred points spread over it.
+    void CheckPicture(const ScreenPicture& picture) const {
+        const ScreenRect covered = picture.covered;
+        if (covered.width == 0) return;
+        uint32_t spread = static_cast<uint32_t>(number_) * 2654435761u;
+        for (int32_t i = 0; i < 256; ++i) {
+            spread = spread * 1664525u + 1013904223u;
+            const ScreenPoint point = i < 4 ? ScreenPoint{covered.left + (i % 2) * (covered.width - 1),
+                                                          covered.top + (i / 2) * (covered.height - 1)}
+                                            : ScreenPoint{covered.left + static_cast<int32_t>((spread >> 8) % static_cast<uint32_t>(covered.width)),
+                                                          covered.top + static_cast<int32_t>((spread >> 4) % static_cast<uint32_t>(covered.height))};
+            if (picture.At(point) != screen_.At(latestCapture_->state, point.x, point.y)) {
+                std::fprintf(stderr, "capture's pixel (%d, %d): %d painted, %d shown\n", point.x, point.y,
+                             picture.At(point), screen_.At(latestCapture_->state, point.x, point.y));
+                Abort("a capture holds what the screen shows");
+            }
+        }
+    }
+
     int64_t CallsToFinishRun() const {
-        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + UNCOVERING_CALLS +
-               COLUMN_CALLS + 2 * (1 + CELLS) + 8;
+        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 8 + UNCOVERING_CALLS +
+               COLUMN_CALLS + 2 * VIEW_CALLS + FOLLOWING_CALLS + 8;
     }
 
     ExpectedCalls& Innermost() {
@@ -432,11 +489,13 @@ private:
         };
         std::fprintf(
             stderr,
-            "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d; %lld looks, %lld "
-            "reads, %lld checks, %lld clicks, %lld waits, %lld pumps, %lld moves; at %lld ms\n",
+            "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d, colours %s, light parity "
+            "%d; %lld looks, %lld reads, %lld checks, %lld captures, %lld clicks, %lld waits, %lld pumps, %lld "
+            "moves, %lld notes; at %lld ms\n",
             static_cast<int>(2 * nested_ - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
-            run_.origin.y, run_.scale, run_.planned ? 1 : 0, made(Call::Look), made(Call::Read),
-            made(Call::Check), made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow),
+            run_.origin.y, run_.scale, run_.planned ? 1 : 0, run_.colours.Exact() ? "exact" : "learned",
+            run_.lightParity, made(Call::Look), made(Call::Read), made(Call::Check), made(Call::Capture),
+            made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow), made(Call::Note),
             static_cast<long long>(nowMs_));
     }
 
@@ -461,6 +520,8 @@ private:
     int64_t number_ = 0;  // calls so far
     int64_t nowMs_ = 0;
     std::optional<Frame> latestLook_;  // serves reads while the frame rule holds it; kept for the rules
+    std::optional<Frame> latestCapture_;  // what the latest capture painted, kept for the rules
+    int64_t latestBeginRunAt_ = 0;
     int64_t servedCapturedAt_ = 0;     // when the pixel that the latest read returned was captured
     bool awaitingPause_ = false;
     int64_t pauseEndedAt_ = 0;  // the number of the last click's pause
