@@ -86,6 +86,8 @@ void Print(const char* name, const RunState& run) {
                  name, run.stopped, run.intervalMs, run.eliminatedCount, run.anchor.x, run.anchor.y,
                  run.origin.x, run.origin.y, run.scale, run.planned ? 1 : 0,
                  run.colours.Exact() ? "exact" : "learned", run.colours.LearnedColours().size(), run.lightParity);
+    for (const ColourModel::Shown& pair : run.colours.LearnedColours())
+        std::fprintf(stderr, "  game %06X shown as %06X\n", static_cast<unsigned>(pair.game), static_cast<unsigned>(pair.screen));
 }
 
 bool SameColours(const ColourModel& a, const ColourModel& b) {
@@ -643,17 +645,28 @@ void ExpectedCalls::CheckSearchFound(const ObservedCall& call, RunState& expecte
                                                                found.scale, found.colours, found.lightParity, hidden_)) {
         Fail(broken);
     }
+    // The colours' names can be known only from the page's own board, seen with nothing over it
+    // through a screen that keeps each brick nearest its own colour; elsewhere the search may take
+    // what it verifies for a board, and every colour it learned is at least one that board shows.
     const auto learned = found.colours.LearnedColours();
+    const bool knowable = !learned.empty() && screen_.CapturedCleanly(found.origin, found.scale, hidden_);
+    const board_reference::Placement placement(found.origin, found.scale);
     for (size_t i = 0; i < learned.size(); ++i) {
         const Colour game = learned[i].game;
         const bool right = i == 0 ? game == reference::LIGHT : i == 1 ? game == reference::DARK : reference::IsBrick(game);
         if (!right) Fail("the learned colours are the light shade's, the dark shade's, then bricks'");
-        if (screen_.ShownFor(game) != learned[i].screen)
+        if (knowable && screen_.ShownFor(game) != learned[i].screen)
             Fail("each learned colour is the one the screen shows for its game colour");
         for (size_t j = 0; j < i; ++j) {
             if (learned[j].screen == learned[i].screen || learned[j].game == game)
                 Fail("the learned colours pair distinct game colours with distinct screen colours");
         }
+        bool seen = false;
+        for (int32_t index = 0; index < board_reference::CELLS && !seen; ++index) {
+            const ScreenPoint point = placement.At({index % COLUMNS + 1, index / COLUMNS + 1});
+            seen = !hidden_.Contains(point) && screen_.InLatestCapture(point) == learned[i].screen;
+        }
+        if (!seen) Fail("each learned colour is one the board found shows in the capture");
     }
     expected.origin = found.origin;
     expected.scale = found.scale;

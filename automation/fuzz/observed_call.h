@@ -57,6 +57,11 @@ public:
     // The colour the screen shows for the game's colour `game` on the page: itself, or what the
     // screen's colour transform makes of it.
     virtual Colour ShownFor(Colour game) const = 0;
+    // Whether the latest capture shows the page's own board at `origin` and `scale`, every sample
+    // point outside `hidden` and on the screen showing its cell as the page draws it, through a
+    // transform that keeps each brick colour within a hundred a channel of itself and nearer to
+    // itself than to any other: then a board's colours can be learned from it and named rightly.
+    virtual bool CapturedCleanly(ScreenPoint origin, double scale, ScreenRect hidden) const = 0;
 
 protected:
     ~ScreenReference() = default;

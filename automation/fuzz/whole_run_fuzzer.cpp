@@ -130,7 +130,7 @@ PlanBudget BudgetFrom(uint8_t choice) {
 struct Hotkey {
     int32_t pumpsBefore = 0;
     int32_t identifier = START;
-    std::optional<ScreenPoint> pointer;
+    PointerChoice pointer;
     size_t interval = 0;
     bool planned = false;
     PlanBudget budget;
@@ -168,7 +168,7 @@ Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
             break;
     }
     if (hotkey.identifier == START) {
-        hotkey.pointer = screen.Pointer(input);
+        hotkey.pointer = screen.ReadPointer(input);
         ReadBoxes(input, hotkey);
     }
     return hotkey;
@@ -291,6 +291,7 @@ public:
 
     void ShowNote(NothingToPlay why) override {
         Observe({.call = Call::Note, .value = static_cast<int64_t>(why)});
+        latestNote_ = why;
     }
 
     // ScreenReference
@@ -310,7 +311,11 @@ public:
     int64_t LatestBeginRunAt() const override { return latestBeginRunAt_; }
 
     ScreenRect WindowRect() const override { return screen_.WindowRect(); }
-    Colour ShownFor(Colour game) const override { return game; }
+    Colour ShownFor(Colour game) const override { return screen_.Shown(game); }
+    bool CapturedCleanly(ScreenPoint origin, double scale, ScreenRect hidden) const override {
+        return latestCapture_ && screen_.BricksKeepTheirNames() &&
+               screen_.ShowsPageBoard(latestCapture_->state, origin, scale, hidden);
+    }
 
 protected:
     // FramedScreen
@@ -459,7 +464,7 @@ private:
                           : run_.stopped == 1        ? Kind::Start
                                                      : Kind::IgnoredStart;
         if (kind == Kind::Start) {
-            if (hotkey.pointer) pointer_ = *hotkey.pointer;
+            if (const std::optional<ScreenPoint> pointer = screen_.Pointer(hotkey.pointer)) pointer_ = *pointer;
             interval_ = hotkey.interval;
             planned_ = hotkey.planned;
             ++activeRuns_;
@@ -483,6 +488,7 @@ private:
     using Tally = std::array<int64_t, static_cast<size_t>(Call::Return) + 1>;
 
     void Trace(const Tally& before) const {
+        static const char* const NOTES[] = {"no board near the pointer", "unreadable", "covered", "gone"};
         const auto made = [&](Call call) {
             const auto kind = static_cast<size_t>(call);
             return static_cast<long long>(tally_[kind] - before[kind]);
@@ -491,12 +497,12 @@ private:
             stderr,
             "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d, colours %s, light parity "
             "%d; %lld looks, %lld reads, %lld checks, %lld captures, %lld clicks, %lld waits, %lld pumps, %lld "
-            "moves, %lld notes; at %lld ms\n",
+            "moves, %lld notes (the latest %s); at %lld ms\n",
             static_cast<int>(2 * nested_ - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
             run_.origin.y, run_.scale, run_.planned ? 1 : 0, run_.colours.Exact() ? "exact" : "learned",
             run_.lightParity, made(Call::Look), made(Call::Read), made(Call::Check), made(Call::Capture),
             made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow), made(Call::Note),
-            static_cast<long long>(nowMs_));
+            NOTES[static_cast<size_t>(latestNote_)], static_cast<long long>(nowMs_));
     }
 
     VirtualScreen& screen_;
@@ -521,6 +527,7 @@ private:
     int64_t nowMs_ = 0;
     std::optional<Frame> latestLook_;  // serves reads while the frame rule holds it; kept for the rules
     std::optional<Frame> latestCapture_;  // what the latest capture painted, kept for the rules
+    NothingToPlay latestNote_ = NothingToPlay::NoBoardNearPointer;  // for the trace
     int64_t latestBeginRunAt_ = 0;
     int64_t servedCapturedAt_ = 0;     // when the pixel that the latest read returned was captured
     bool awaitingPause_ = false;
@@ -549,7 +556,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     VirtualScreen screen(input);
     Hotkey first;
-    first.pointer = screen.Pointer(input);
+    first.pointer = screen.ReadPointer(input);
     ReadBoxes(input, first);
     std::vector<Hotkey> hotkeys;
     while (!input.Empty() && hotkeys.size() < MOST_HOTKEYS) hotkeys.push_back(ReadHotkey(input, screen));
