@@ -274,7 +274,9 @@ bool VirtualScreen::ShowsPageBoard(const ScreenState& state, ScreenPoint origin,
         for (int32_t column = 1; column <= COLUMNS; ++column) {
             const ScreenPoint point = SamplePoint(origin, column, row, scale);
             if (hidden.Contains(point) || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) continue;
-            if (At(state, point.x, point.y) != Shown(state.cells[Index(column, row)])) return false;
+            const Colour cell = state.cells[Index(column, row)];
+            if (!reference::IsShade(cell) && !reference::IsBrick(cell)) return false;
+            if (At(state, point.x, point.y) != Shown(cell)) return false;
         }
     }
     return true;

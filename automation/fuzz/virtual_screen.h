@@ -88,7 +88,8 @@ public:
     // nearer to itself than to any other brick colour.
     bool BricksKeepTheirNames() const { return bricksKeepNames_; }
     // Whether `state` shows the page's board at `origin` and `scale` with every sample point outside
-    // `hidden` and on the screen showing its cell as the page draws it.
+    // `hidden` and on the screen showing its cell as the page draws it, and each of those cells
+    // holding a shade or a brick of the game's.
     bool ShowsPageBoard(const ScreenState& state, ScreenPoint origin, double scale, ScreenRect hidden) const;
 
     // The cell, from 1, whose snapped span holds the screen point (x, y) of the page where it is now;
