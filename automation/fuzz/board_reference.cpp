@@ -114,11 +114,6 @@ ScreenRect Hidden(ScreenRect window) {
     return {window.left - margin, window.top - margin, window.width + 2 * margin, window.height + 2 * margin};
 }
 
-bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden) {
-    return Verify([&](ScreenPoint point) { return screen.InLatestLook(point); }, placement, hidden, ColourReading())
-        .verifies;
-}
-
 const std::array<Cell, CHECKED>& CheckedCells() {
     static const std::array<Cell, CHECKED> cells = [] {
         std::array<Cell, CHECKED> list{};
@@ -157,14 +152,6 @@ View ViewOf(const ScreenReference& screen, const Placement& placement) {
         }
     }
     return view;
-}
-
-bool IsShadeColour(Colour colour) {
-    return reference::IsShade(colour);
-}
-
-bool IsBrickColour(Colour colour) {
-    return reference::IsBrick(colour);
 }
 
 Removal RemovalAt(const View& view, Cell cell, const ColourReading& reading) {

@@ -99,8 +99,6 @@ struct Verification {
 // what was captured); points inside `hidden` do not count.
 template <typename Shown>
 Verification Verify(Shown shown, const Placement& placement, ScreenRect hidden, const ColourReading& reading);
-// In the latest look, in the exact colours.
-bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden);
 
 // The cells each look at a run's board is checked at, in the order the checks come.
 const std::array<Cell, CHECKED>& CheckedCells();
@@ -150,9 +148,6 @@ const char* WindowMoveBreaks(const ScreenReference& screen, int32_t left, Screen
 // What a search of one capture for a board whose area widened by a cell pitch holds `pointer` must
 // capture at least, at a largest candidate scale of `largest`: every such area.
 ScreenRect SearchNeeds(ScreenPoint pointer, double largest);
-
-bool IsShadeColour(Colour colour);
-bool IsBrickColour(Colour colour);
 
 template <typename Shown>
 Verification Verify(Shown shown, const Placement& placement, ScreenRect hidden, const ColourReading& reading) {

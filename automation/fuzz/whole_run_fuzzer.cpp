@@ -1,21 +1,26 @@
 // Whole runs of the automation over a virtual screen that the input describes (virtual_screen.h),
 // with hotkeys delivered at the pumps that the input chooses. Every call the automation makes is
-// checked against the rules of a run (expected_calls.h), every read against the frame rule below,
-// and budgets of calls catch a run that would not end.
+// checked against the rules of a run (expected_calls.h, and run_rules.h where a run follows its
+// board or plans), every read against the frame rule below, every capture against the screen, and
+// budgets of calls catch a run that would not end.
 //
 // The frame rule: no read returns a pixel captured before the current pass began (before the run
 // began, outside a pass), or before the last click's pause ended. The screen serves reads as the
 // shells do, by the program's own rule of a look (FramedScreen): a look keeps the screen as it was,
-// and reads inside its region are served from that until the next look, click or run's beginning;
-// every other read is live, captured as it is made. The check is the fuzzer's own and apart from
-// that rule on purpose: it judges each read by when the pixel it returned was captured, whatever
-// served it, so that a fault in the rule shows as well as one in the automation's looks.
+// and reads inside its region are served from that until the next look, click, capture or run's
+// beginning; every other read is live, captured as it is made. The check is the fuzzer's own and
+// apart from that rule on purpose: it judges each read by when the pixel it returned was captured,
+// whatever served it, so that a fault in the rule shows as well as one in the automation's looks.
+// A capture is painted from the virtual screen a box at a time, and a few hundred of its pixels are
+// held against the screen read pixel by pixel.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
-// constructor); the first pointer position and a byte for the interval text, the planned mode and
-// the plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
-// identifier, and for a start the pointer position and the byte of text, mode and budget. Once the
-// hotkeys are used up, every pump delivers a stop, so that a run the input never stops still ends.
+// constructor, with its colour transform and the page's moves, cover and removal when its layout
+// byte asks); the first pointer choice and a byte for the interval text, the planned mode and the
+// plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
+// identifier, and for a start the pointer choice and the byte of text, mode and budget. A pointer
+// choice is placed when its start comes, against the page where it is then. Once the hotkeys are
+// used up, every pump delivers a stop, so that a run the input never stops still ends.
 //
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.

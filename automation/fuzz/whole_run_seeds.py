@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the whole-run fuzzer's named seed inputs, one for each path a run can take, into
 corpus/whole_run/ beside this file. The layout of an input is that of VirtualScreen's constructor
-(virtual_screen.cpp) followed by the pointer and hotkeys of LLVMFuzzerTestOneInput
-(whole_run_fuzzer.cpp); change the three together.
+(virtual_screen.cpp: the screen, then the colour transform and the page's events where the layout
+byte's high bits ask for them) followed by the pointer and hotkeys of LLVMFuzzerTestOneInput
+(whole_run_fuzzer.cpp); change the three together. Each seed's screen is as large as its page
+needs, since a search captures most of the screen.
 
     python3 automation/fuzz/whole_run_seeds.py
 """
