@@ -203,5 +203,8 @@ LearnedColours LearnBoardColours(const BoardView& samples) {
     if (boardLike && shownAsOne && offChecker <= MOST_OFF_CHECKER_SHARE * (light->points + dark->points)) {
         return {Learning::Unreadable, {}};
     }
+    // Nor is a colour on more points than a game deals of one colour a brick elsewhere: it is two
+    // bricks shown as one, or something that is no brick at all (the page beside the grid).
+    if (shownAsOne) return {};
     return {Learning::Learned, ColourModel::Learned(light->colour, dark->colour, bricks)};
 }

@@ -42,8 +42,8 @@ struct CellPlace {
 
 // Walks from the cell to the grid's edge, one cell at a time, and keeps the first palette colour
 // met and where it was met. Everything else (empty shades, highlights, off-screen) is passed over;
-// on a board that the run verified, though, a point that shows neither a shade nor a brick is
-// something over the board, and `blind` says that the probe crossed one.
+// on a board that the run verified, though, a point on the screen that shows neither a shade nor a
+// brick is something over the board, and `blind` says that the probe crossed one.
 void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt, bool& blind,
               const RunState& run, ScreenServices& screen) {
     slot = probe.slot;
@@ -60,7 +60,7 @@ void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPo
             metAt = point;
             return;
         }
-        blind = blind || (run.lightParity >= 0 && !run.colours.IsEmptyCell(colour));
+        blind = blind || (run.lightParity >= 0 && colour != COLOUR_INVALID && !run.colours.IsEmptyCell(colour));
         slot = probe.slot;
         screen.PumpPendingMessages();
     }

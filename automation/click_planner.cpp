@@ -1,5 +1,6 @@
 #include "click_planner.h"
 
+#include <algorithm>
 #include <random>
 
 #include "click_rule.h"
@@ -89,8 +90,11 @@ int32_t PlanBoard::BricksLeft() const {
     return left;
 }
 
-ClickPlanner::ClickPlanner(const BoardView& view, const ColourModel& colours)
-    : start_(view, colours), boardSeed_(SeedOf(view, colours)), bestLeft_(start_.BricksLeft()) {
+ClickPlanner::ClickPlanner(const BoardView& view, const ColourModel& colours, int32_t mostTries)
+    : start_(view, colours),
+      boardSeed_(SeedOf(view, colours)),
+      mostTries_(std::max(mostTries, 1)),
+      bestLeft_(start_.BricksLeft()) {
     for (int32_t index = 0; index < BOARD_CELLS; ++index) startRemovals_[index] = start_.RemovalAt(index);
 }
 
@@ -104,26 +108,24 @@ void ClickPlanner::Try(int32_t attempt) {
     const uint32_t preferFour = PREFER_FOUR_PERCENT[static_cast<size_t>(attempt) % PREFER_FOUR_PERCENT.size()];
     PlanBoard board = start_;
     std::array<PlanBoard::Removal, BOARD_CELLS> removals = startRemovals_;
-    std::vector<PlannedClick> clicks;
-    std::vector<int32_t> moves;
-    std::vector<int32_t> fours;
-    moves.reserve(BOARD_CELLS);
-    fours.reserve(BOARD_CELLS);
+    clicks_.clear();
+    std::array<int32_t, BOARD_CELLS> moves;
+    std::array<int32_t, BOARD_CELLS> fours;
     for (;;) {
-        moves.clear();
-        fours.clear();
+        uint32_t moveCount = 0;
+        uint32_t fourCount = 0;
         for (int32_t index = 0; index < BOARD_CELLS; ++index) {
             if (!removals[index].allowed) continue;
-            moves.push_back(index);
-            if (removals[index].count == 4) fours.push_back(index);
+            moves[moveCount++] = index;
+            if (removals[index].count == 4) fours[fourCount++] = index;
         }
-        if (moves.empty()) break;
+        if (moveCount == 0) break;
         // The modulo keeps the choice independent of each library's distributions.
-        const bool takeFour = !fours.empty() && random() % 100 < preferFour;
-        const int32_t index = takeFour ? fours[random() % fours.size()] : moves[random() % moves.size()];
+        const bool takeFour = fourCount != 0 && random() % 100 < preferFour;
+        const int32_t index = takeFour ? fours[random() % fourCount] : moves[random() % moveCount];
         const PlanBoard::Removal removal = removals[index];
         board.Remove(removal);
-        clicks.push_back({ColumnOfIndex(index), RowOfIndex(index), removal.count});
+        clicks_.push_back({ColumnOfIndex(index), RowOfIndex(index), removal.count});
         // Only cells in a row or column of a removed brick can have met it: only theirs change.
         uint32_t rows = 0;
         uint32_t columns = 0;
@@ -139,13 +141,13 @@ void ClickPlanner::Try(int32_t attempt) {
     }
     const int32_t left = board.BricksLeft();
     // Every try starts from the same board, so when the first finds no click none will.
-    if (clicks.empty()) {
+    if (clicks_.empty()) {
         unbeatable_ = true;
         return;
     }
-    if (left < bestLeft_ || (left == bestLeft_ && (best_.empty() || clicks.size() < best_.size()))) {
+    if (left < bestLeft_ || (left == bestLeft_ && (best_.empty() || clicks_.size() < best_.size()))) {
         bestLeft_ = left;
-        best_ = std::move(clicks);
+        best_ = clicks_;
     }
     const int32_t bricks = start_.BricksLeft();
     unbeatable_ = bestLeft_ == 0 && static_cast<int32_t>(best_.size()) == FewestClicks(bricks);

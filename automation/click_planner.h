@@ -50,18 +50,20 @@ struct PlannedClick {
 // about half a millisecond here, so a plan about 50 ms; twenty tries already clear every one of a
 // thousand deals, and the rest find orders with more fours (planned_deals_test). The search ends
 // sooner when it finds a clearing order no other can better. Memory: two boards, the clicks each
-// allows, and the best order found.
+// allows, the order of the try being made and the best order found.
 inline constexpr int32_t PLAN_TRIES = 100;
 
 // A seeded search for an order of allowed clicks that removes every brick, fewer clicks first (more
-// of them removing four). The same board always gives the same order.
+// of them removing four). The same board always gives the same order. The search makes at most
+// `mostTries` tries (at least one); with fewer than PLAN_TRIES it makes the same first tries and
+// keeps the best of those.
 class ClickPlanner {
 public:
-    explicit ClickPlanner(const BoardView& view, const ColourModel& colours = {});
+    explicit ClickPlanner(const BoardView& view, const ColourModel& colours = {}, int32_t mostTries = PLAN_TRIES);
 
     // Makes up to `tries` more tries; true once the search is over.
     bool Search(int32_t tries);
-    bool Done() const { return tried_ >= PLAN_TRIES || unbeatable_; }
+    bool Done() const { return tried_ >= mostTries_ || unbeatable_; }
 
     // The best order found so far: the most bricks removed, then the fewest clicks. Empty when no
     // allowed click exists.
@@ -75,8 +77,10 @@ private:
     PlanBoard start_;
     std::array<PlanBoard::Removal, BOARD_CELLS> startRemovals_{};
     uint32_t boardSeed_;
+    int32_t mostTries_;
     int32_t tried_ = 0;
     bool unbeatable_ = false;
+    std::vector<PlannedClick> clicks_;  // the order of the try being made, its room kept between tries
     std::vector<PlannedClick> best_;
     int32_t bestLeft_;
 };

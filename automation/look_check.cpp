@@ -4,9 +4,11 @@
 
 namespace {
 
-// Whether `colour` at cell (column, row) is what the run's board may show there.
+// Whether `colour` at cell (column, row) is what the run's board may show there. A point off the
+// screen is left out, as the board's verification leaves it out: a board that reaches past the
+// screen's edge is played where the screen shows it.
 bool ShowsBoard(const RunState& run, Colour colour, int32_t column, int32_t row) {
-    if (run.colours.IsBrick(colour)) return true;
+    if (colour == COLOUR_INVALID || run.colours.IsBrick(colour)) return true;
     if (!run.colours.IsEmptyCell(colour)) return false;
     const bool lightHere = (column + row) % 2 == run.lightParity;
     return run.colours.IsLightShade(colour) == lightHere;

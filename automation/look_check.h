@@ -22,7 +22,8 @@ inline constexpr std::array<int32_t, 4> CHECKED_INNER_ROWS = {2, 6, 10, 14};
 inline constexpr int32_t CHECKED_POINTS = 41;
 
 // Whether the latest look shows the run's board at every checked point: a shade or a brick by
-// run.colours, each shade on run.lightParity's side of the checker. A run whose board no start
+// run.colours, each shade on run.lightParity's side of the checker; a point off the screen counts
+// as shown, as the start's verification leaves it out. A run whose board no start
 // verified (run.lightParity -1) has nothing to check against and always passes.
 bool LookShowsRunBoard(ScreenServices& screen, const RunState& run);
 

@@ -11,23 +11,26 @@
 namespace {
 
 // Plans in slices, letting messages through between them. Nothing when a stop arrived meanwhile.
-bool PlanInSlices(ClickPlanner& planner, RunState& run, ScreenServices& screen) {
-    while (!planner.Search(PLAN_TRIES_PER_SLICE)) {
+bool PlanInSlices(ClickPlanner& planner, int32_t triesPerSlice, RunState& run, ScreenServices& screen) {
+    while (!planner.Search(triesPerSlice)) {
         screen.PumpPendingMessages();
         if (run.stopped != 0) return false;
     }
     return true;
 }
 
+// Every point on the screen; one off it cannot be read, and the plan passes over it as over a cell
+// that is neither.
 bool EveryPointShown(const BoardView& view, const ColourModel& colours) {
-    return std::all_of(view.begin(), view.end(),
-                       [&](Colour colour) { return colours.IsEmptyCell(colour) || colours.IsBrick(colour); });
+    return std::all_of(view.begin(), view.end(), [&](Colour colour) {
+        return colour == COLOUR_INVALID || colours.IsEmptyCell(colour) || colours.IsBrick(colour);
+    });
 }
 
 // Looks at the run's board and reads every sample point. On a board that the run's start verified,
-// the look must pass the check, and as a plan crosses every cell, each point must show a shade or
-// a brick: else the run follows the board or waits for it (board_follow.h). False when the run has
-// ended meanwhile.
+// the look must pass the check, and as a plan crosses every cell, each point on the screen must
+// show a shade or a brick: else the run follows the board or waits for it (board_follow.h). False
+// when the run has ended meanwhile.
 bool LookAndRead(RunState& run, ScreenServices& screen, BoardView& view) {
     screen.Look(BoardRegion(run.origin, run.scale));
     if (KeepBoardInView(run, screen) == BoardInView::Lost) return false;
@@ -41,7 +44,8 @@ bool LookAndRead(RunState& run, ScreenServices& screen, BoardView& view) {
 
 }  // namespace
 
-void PlayPlannedRun(RunState& run, ScreenServices& screen) {
+void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget) {
+    const int32_t triesPerSlice = std::max(budget.triesPerSlice, 1);
     while (run.stopped == 0) {
         // The plan is made for, and clicked on, the board as it is placed now; when the board moves,
         // the same plan goes on at its new place.
@@ -50,8 +54,8 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen) {
         ScreenPoint origin = run.origin;
         const double scale = run.scale;
         const ColourModel colours = run.colours;
-        ClickPlanner planner(view, colours);
-        if (!PlanInSlices(planner, run, screen)) return;
+        ClickPlanner planner(view, colours, budget.tries);
+        if (!PlanInSlices(planner, triesPerSlice, run, screen)) return;
         if (planner.Best().empty()) {
             run.stopped = 1;  // no allowed click is left
             return;

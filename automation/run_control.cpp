@@ -7,7 +7,8 @@
 #include "main_window_cover.h"
 #include "planned_run.h"
 
-void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier) {
+void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier,
+                  PlanBudget budget) {
     if (identifier != HOTKEY_FIRST_ID) {
         run.stopped = 1;
         run.eliminatedCount = 0;
@@ -42,7 +43,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
     AwaitBoardUncovered(screen, run.origin, run.scale, start.hidden, run.colours);
     if (run.planned) {
-        PlayPlannedRun(run, screen);
+        PlayPlannedRun(run, screen, budget);
     } else {
         SweepBoard(run, slots, screen);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "planned_run.h"
 #include "probe_slots.h"
 #include "run_state.h"
 #include "screen_services.h"
@@ -19,9 +20,10 @@ inline constexpr int32_t WINDOW_SHIFT = 625;
 // interval and mode from the window, pointer as anchor, origin located, the scale at which the
 // board verifies chosen, main window moved aside by WINDOW_SHIFT at that scale, board swept (or
 // cleared by a plan) until stopped. Presses arriving during the run re-enter this function from
-// the run's message pumps.
+// the run's message pumps. A planned run plans with `budget`.
 //
 // When no board is found under the pointer, or none verifies at any scale, the run ends there: no
 // window move, no click, and `stopped` is 1 again for the next start; the last call is the note
-// NoBoardNearPointer. A start that plays shows no note.
-void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier);
+// that says why. A start that plays shows no note.
+void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier,
+                  PlanBudget budget = {});

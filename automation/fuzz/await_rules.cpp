@@ -1,80 +1,102 @@
 #include "await_rules.h"
 
-#include <algorithm>
+#include "look_until.h"
 
-#include "click_confirmation.h"
-#include "reference_colours.h"
-
-void AwaitRules::Begin(Until until, std::vector<Point> points, ScreenRect region) {
+void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect region,
+                       const board_reference::ColourReading& reading) {
     until_ = until;
-    points_ = std::move(points);
+    reading_ = reading;
+    points_.assign(points.begin(), points.end());
     region_ = region;
-    started_ = false;
-    roundOpen_ = false;
+    phase_ = Phase::Deadline;
+    unseenWaits_ = 0;
     checked_.assign(points_.size(), false);
-    pending_ = false;
+    checkedCount_ = 0;
+    nextPoint_ = 0;
 }
 
 bool AwaitRules::Awaited(const Point& point, Colour shown) const {
-    if (until_ == Until::BricksGone) return shown != point.brick;
-    return reference::IsShade(shown) || reference::IsBrick(shown);
+    if (until_ == Until::BricksGone) return reading_.BrickOf(shown) != point.brick;
+    return reading_.IsShade(shown) || reading_.IsBrick(shown);
 }
 
 const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
-    // The bound counts from the wait's first call: the pause or the move has ended by then.
-    if (!started_) {
-        started_ = true;
-        startMs_ = call.nowMs;
-    }
-    const bool boundPassed = call.nowMs - startMs_ >= CONFIRMATION_BOUND_MS;
-    const bool mayEnd =
-        roundOpen_ &&
-        (boundPassed || (!pending_ && std::find(checked_.begin(), checked_.end(), false) == checked_.end()));
-    // What follows the wait may begin with a look of its own.
-    taken = call.call == Call::Now || call.call == Call::Check || call.call == Call::Wait ||
-            (call.call == Call::Look && !mayEnd);
-    switch (call.call) {
-        case Call::Now:
+    taken = phase_ != Phase::Over;
+    switch (phase_) {
+        case Phase::Over:
             return nullptr;
-        case Call::Look:
-            if (roundOpen_ && !mayEnd && (!pending_ || call.nowMs == roundBeganMs_)) {
-                return "an awaiting run waits between two looks that the clock saw take no time";
-            }
-            if (!taken) return nullptr;
+        case Phase::Deadline:
+            if (call.call != Call::Now) return "an awaiting run reads the clock for its bound first";
+            startMs_ = call.nowMs;
+            lookBeganMs_ = call.nowMs;
+            phase_ = Phase::Look;
+            return nullptr;
+        case Phase::Look:
+            if (call.call != Call::Look) return "an awaiting run looks after the pause or move and after every wait";
             if (!(call.region == region_)) return "an awaiting run looks at the board's region";
-            roundOpen_ = true;
-            roundBeganMs_ = call.nowMs;
             checked_.assign(points_.size(), false);
-            pending_ = false;
+            checkedCount_ = 0;
+            nextPoint_ = 0;
+            phase_ = points_.empty() ? Phase::Over : Phase::Checking;
             return nullptr;
-        case Call::Check: {
-            if (!roundOpen_) return "an awaiting run looks before it checks";
-            size_t point = 0;
-            while (point < points_.size() && !(points_[point].at == call.at && !checked_[point])) ++point;
-            if (point == points_.size())
-                return "an awaiting run checks the awaited points, each once a round";
+        case Phase::Checking: {
+            if (call.call != Call::Check) {
+                return until_ == Until::BricksGone
+                           ? "the confirmation checks the click's bricks until one still shows or none does"
+                           : "the run checks where the window lay until a point does not show the board yet or "
+                             "all do";
+            }
+            // Any point not yet checked this round may come next; the search begins after the last
+            // one checked, where a run that checks them in order finds it at once.
+            size_t point = points_.size();
+            for (size_t tried = 0; tried < points_.size(); ++tried) {
+                const size_t at = (nextPoint_ + tried) % points_.size();
+                if (points_[at].at == call.at && !checked_[at]) {
+                    point = at;
+                    break;
+                }
+            }
+            if (point == points_.size()) return "an awaiting run checks the awaited points, each once a round";
             checked_[point] = true;
-            pending_ = pending_ || !Awaited(points_[point], static_cast<Colour>(call.value));
+            ++checkedCount_;
+            nextPoint_ = point + 1;
+            if (!Awaited(points_[point], static_cast<Colour>(call.value))) {
+                phase_ = Phase::Clock;
+            } else if (checkedCount_ == points_.size()) {
+                phase_ = Phase::Over;
+            }
             return nullptr;
         }
-        case Call::Wait:
-            if (!roundOpen_ || !pending_) {
-                return "an awaiting run waits only after a round that found a point not yet as awaited";
+        case Phase::Clock:
+            if (call.call != Call::Now) {
+                return "an awaiting run reads the clock after a round that found a point not yet as awaited";
+            }
+            clockMs_ = call.nowMs;
+            if (clockMs_ - startMs_ >= CONFIRMATION_BOUND_MS) {
+                phase_ = Phase::Over;
+            } else if (clockMs_ != lookBeganMs_) {
+                lookBeganMs_ = clockMs_;
+                phase_ = Phase::Look;
+            } else {
+                phase_ = unseenWaits_ >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS ? Phase::Over : Phase::Wait;
+            }
+            return nullptr;
+        case Phase::Wait:
+            if (call.call != Call::Wait) {
+                return until_ == Until::BricksGone ? "the confirmation goes on until none of the click's bricks "
+                                                     "shows or its bound has passed"
+                                                   : "the run waits after the move until the board shows where "
+                                                     "the window lay, or its bound has passed";
             }
             if (call.value != CONFIRMATION_STEP_MS) return "an awaiting run waits its step between looks";
-            if (call.nowMs != roundBeganMs_) {
-                return "an awaiting run looks again at once after a look that took time";
-            }
-            if (boundPassed) return "an awaiting run ends once its bound has passed";
-            roundOpen_ = false;
+            phase_ = Phase::ClockAfterWait;
             return nullptr;
-        default:
-            if (!roundOpen_) return "an awaiting run looks after the pause or move and after every wait";
-            if (mayEnd) return nullptr;
-            return until_ == Until::BricksGone ? "the confirmation goes on until none of the click's bricks "
-                                                 "shows or its bound has passed"
-                                               : "the run waits after the move until the board shows where "
-                                                 "the window lay, or its bound "
-                                                 "has passed";
+        case Phase::ClockAfterWait:
+            if (call.call != Call::Now) return "an awaiting run reads the clock after each wait";
+            if (call.nowMs == clockMs_) ++unseenWaits_;
+            lookBeganMs_ = call.nowMs;
+            phase_ = Phase::Look;
+            return nullptr;
     }
+    return nullptr;
 }

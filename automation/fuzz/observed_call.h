@@ -22,6 +22,7 @@ enum class Call {
     DisplayScale,
     WindowRect,
     MoveWindow,
+    Capture,
     Note,
     Return,  // the hotkey call itself returning
 };
@@ -31,7 +32,7 @@ struct ObservedCall {
     ScreenPoint at{};     // a read's, check's or click's point; where the display scale was asked
     int64_t value = 0;    // the colour read, a cursor coordinate, the milliseconds, the window's left edge,
                           // the planned mode, a note's NothingToPlay
-    ScreenRect region{};  // a look's region, the window's rectangle
+    ScreenRect region{};  // a look's or a capture's region, the window's rectangle
     double scale = 0;     // the display scale reported
     int64_t nowMs = 0;    // the screen's clock as the call began
     int64_t number = 0;   // the call's place among all the screen's calls, from 1
@@ -45,8 +46,23 @@ class ScreenReference {
 public:
     // The colour the latest look captured at `point`, or the live one outside its region.
     virtual Colour InLatestLook(ScreenPoint point) const = 0;
+    // The colour the latest capture holds at `point`; off the screen or outside its region, none.
+    virtual Colour InLatestCapture(ScreenPoint point) const = 0;
+    // The numbers of the latest look's, capture's and run beginning's calls; 0 for none yet.
+    virtual int64_t LatestLookAt() const = 0;
+    virtual int64_t LatestCaptureAt() const = 0;
+    virtual int64_t LatestBeginRunAt() const = 0;
     // The main window's rectangle as the screen has it now.
     virtual ScreenRect WindowRect() const = 0;
+    // The colour the screen shows for the game's colour `game` on the page: itself, or what the
+    // screen's colour transform makes of it.
+    virtual Colour ShownFor(Colour game) const = 0;
+    // Whether the latest capture shows the page's own board at `origin` and `scale`, every sample
+    // point outside `hidden` and on the screen showing its cell as the page draws it and every such
+    // cell a shade or a brick of the game's, through a transform that keeps each brick colour within
+    // a hundred a channel of itself and nearer to itself than to any other: then a board's colours
+    // can be learned from it and named rightly.
+    virtual bool CapturedCleanly(ScreenPoint origin, double scale, ScreenRect hidden) const = 0;
 
 protected:
     ~ScreenReference() = default;

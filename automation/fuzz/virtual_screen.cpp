@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
+#include "board_model.h"
 #include "game_rules.h"
 #include "page_drawing.h"
 #include "reference_colours.h"
@@ -110,6 +112,13 @@ VirtualScreen::VirtualScreen(FuzzInput& input)
     const bool dealt = (layout & 8) != 0;
     gridOrigin_ = {input.InRange(-100, width), input.InRange(-100, height)};
     scale_ = ScaleFrom(input);
+    across_.Place(gridOrigin_.x, scale_);
+    down_.Place(gridOrigin_.y, scale_);
+    bevel_ = std::max(1, game::Snap(3, scale_));
+    frame_ = game::Snap(8, scale_);
+    pink_ = game::Snap(12, scale_);
+    frameAcross_ = game::Snap(COLUMNS * 25, scale_) + 2 * frame_;
+    frameDown_ = game::Snap(ROWS * 25, scale_) + 2 * frame_;
 
     if (dealt) {
         const game::Board board = game::Board::Deal(input.Word());
@@ -159,6 +168,168 @@ VirtualScreen::VirtualScreen(FuzzInput& input)
         repaint.cell = Index(column, row);
         repaint.colour = CellOfKind(input.Byte(), Shade(repaint.cell));
     }
+    // The layout's high four bits 4 to 7 add what came later, each with bytes of its own at the end:
+    // bit 0 of them a transform of the page's colours, bit 1 the page's moves, cover and removal.
+    const uint8_t features = layout >> 4;
+    if ((features & 0xC) == 0x4) {
+        if ((features & 1) != 0) ReadTransform(input);
+        if ((features & 2) != 0) ReadPageEvents(input);
+    }
+}
+
+namespace {
+
+// A monotone curve of one channel through a few knots, each some way off the diagonal, sorted by
+// where it lies and made to rise; between knots it runs straight, beyond them parallel to the
+// diagonal, clipped to 0 and 255. Knots at the same level make a flat stretch: channel values that
+// show as one.
+void ReadCurve(FuzzInput& input, std::array<uint8_t, 256>& curve) {
+    const int knots = 1 + input.Byte() % 4;
+    std::array<int, 4> xs{};
+    std::array<int, 4> offsets{};
+    for (int i = 0; i < knots; ++i) {
+        xs[i] = input.Byte();
+        offsets[i] = static_cast<int8_t>(input.Byte());
+    }
+    std::array<std::pair<int, int>, 4> sorted{};
+    for (int i = 0; i < knots; ++i) sorted[i] = {xs[i], offsets[i]};
+    std::sort(sorted.begin(), sorted.begin() + knots);
+    std::array<int, 4> ys{};
+    for (int i = 0; i < knots; ++i) {
+        ys[i] = std::clamp(sorted[i].first + sorted[i].second, 0, 255);
+        if (i > 0) ys[i] = std::max(ys[i], ys[i - 1]);
+    }
+    for (int v = 0; v < 256; ++v) {
+        int y = 0;
+        if (v <= sorted[0].first) {
+            y = ys[0] - (sorted[0].first - v);
+        } else if (v >= sorted[knots - 1].first) {
+            y = ys[knots - 1] + (v - sorted[knots - 1].first);
+        } else {
+            int i = 0;
+            while (sorted[i + 1].first < v) ++i;
+            const int x0 = sorted[i].first;
+            const int x1 = sorted[i + 1].first;
+            y = x1 == x0 ? ys[i + 1] : ys[i] + (ys[i + 1] - ys[i]) * (v - x0) / (x1 - x0);
+        }
+        curve[static_cast<size_t>(v)] = static_cast<uint8_t>(std::clamp(y, 0, 255));
+    }
+}
+
+}  // namespace
+
+void VirtualScreen::ReadTransform(FuzzInput& input) {
+    const uint8_t kind = input.Byte();
+    switch (kind % 4) {
+        case 0:
+            // A few units up or down in each channel, clipped: what a vendor's display profile does.
+            for (auto& channel : channels_) {
+                const int offset = input.Byte() % 17 - 8;
+                for (int v = 0; v < 256; ++v) channel[static_cast<size_t>(v)] = static_cast<uint8_t>(std::clamp(v + offset, 0, 255));
+            }
+            break;
+        case 1:
+            // One curve for every channel, so that greys stay grey: a gamma or tone curve.
+            ReadCurve(input, channels_[0]);
+            channels_[1] = channels_[0];
+            channels_[2] = channels_[0];
+            break;
+        case 2:
+            // A curve of each channel's own: a wide-gamut display moves the bricks apart.
+            for (auto& channel : channels_) ReadCurve(input, channel);
+            break;
+        default: {
+            // An HDR display's capture of the page: every channel brightened and clipped at white.
+            const int gain = 1 + input.Byte() % 64;
+            for (auto& channel : channels_) {
+                for (int v = 0; v < 256; ++v) channel[static_cast<size_t>(v)] = static_cast<uint8_t>(std::min(255, v * (32 + gain) / 32));
+            }
+            break;
+        }
+    }
+    for (const auto& channel : channels_) {
+        for (int v = 0; v < 256; ++v) transformed_ = transformed_ || channel[static_cast<size_t>(v)] != v;
+    }
+    const auto channel = [](Colour colour, int c) { return (colour >> (8 * c)) & 0xFF; };
+    const auto distance = [&](Colour a, Colour b) {
+        int64_t sum = 0;
+        for (int c = 0; c < 3; ++c) sum += int64_t{channel(a, c) - channel(b, c)} * (channel(a, c) - channel(b, c));
+        return sum;
+    };
+    for (const Colour brick : reference::BRICKS) {
+        const Colour shown = Shown(brick);
+        for (int c = 0; c < 3; ++c) bricksKeepNames_ = bricksKeepNames_ && std::abs(channel(shown, c) - channel(brick, c)) <= 100;
+        for (const Colour other : reference::BRICKS) {
+            if (other != brick && distance(shown, other) <= distance(shown, brick)) bricksKeepNames_ = false;
+        }
+    }
+}
+
+bool VirtualScreen::ShowsPageBoard(const ScreenState& state, ScreenPoint origin, double scale, ScreenRect hidden) const {
+    if (!(origin == ScreenPoint{gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y}) ||
+        std::abs(scale - scale_) > 1e-9 || state.boardGone) {
+        return false;
+    }
+    for (int32_t row = 1; row <= ROWS; ++row) {
+        for (int32_t column = 1; column <= COLUMNS; ++column) {
+            const ScreenPoint point = SamplePoint(origin, column, row, scale);
+            if (hidden.Contains(point) || point.x < 0 || point.y < 0 || point.x >= width || point.y >= height) continue;
+            const Colour cell = state.cells[Index(column, row)];
+            if (!reference::IsShade(cell) && !reference::IsBrick(cell)) return false;
+            if (At(state, point.x, point.y) != Shown(cell)) return false;
+        }
+    }
+    return true;
+}
+
+void VirtualScreen::ReadPageEvents(FuzzInput& input) {
+    const uint8_t which = input.Byte();
+    if ((which & 1) != 0) {
+        move_.afterClick = 1 + input.Byte() % 64;
+        move_.by = {input.InRange(-320, 320), input.InRange(-320, 320)};
+    }
+    if ((which & 2) != 0) {
+        cover_.afterClick = 1 + input.Byte() % 64;
+        cover_.ms = input.Word() % 8000;
+        cover_.firstCell = {1 + input.Byte() % COLUMNS, 1 + input.Byte() % ROWS};
+        cover_.lastCell = {cover_.firstCell.x + input.Byte() % (COLUMNS + 1 - cover_.firstCell.x),
+                           cover_.firstCell.y + input.Byte() % (ROWS + 1 - cover_.firstCell.y)};
+        cover_.colour = ColourOfKind(input.Byte());
+    }
+    if ((which & 4) != 0) removeAfterClick_ = 1 + input.Byte() % 64;
+}
+
+int32_t VirtualScreen::PageEvents() const {
+    return (move_.afterClick != 0 ? 1 : 0) + (cover_.afterClick != 0 ? 2 : 0) + (removeAfterClick_ != 0 ? 1 : 0);
+}
+
+Colour VirtualScreen::Shown(Colour colour) const {
+    if (!transformed_ || (colour & ~0xFFFFFF) != 0) return colour;
+    return channels_[0][colour & 0xFF] | channels_[1][(colour >> 8) & 0xFF] << 8 |
+           channels_[2][(colour >> 16) & 0xFF] << 16;
+}
+
+template <int32_t CELLS>
+void VirtualScreen::Axis<CELLS>::Place(int32_t at, double scale) {
+    origin = at;
+    pitch = 25 * scale;
+    for (int32_t k = 0; k <= CELLS; ++k) edges[k] = game::Snap(k * 25, scale);
+    for (int32_t k = 0; k < CELLS; ++k) {
+        brickFrom[k] = game::Snap(k * 25 + 1, scale);
+        brickTo[k] = game::Snap(k * 25 + 24, scale);
+    }
+}
+
+template <int32_t CELLS>
+int32_t VirtualScreen::Axis<CELLS>::CellOf(int32_t coordinate) const {
+    const int64_t offset = int64_t{coordinate} - origin;
+    if (offset < 0 || offset >= edges[CELLS]) return 0;
+    // The cell by the pitch, then moved to the snapped edges, which grow and lie within a pixel
+    // of the pitch's.
+    int32_t k = std::clamp(static_cast<int32_t>(static_cast<double>(offset) / pitch), 0, CELLS - 1);
+    while (k > 0 && edges[k] > offset) --k;
+    while (k + 1 < CELLS && edges[k + 1] <= offset) ++k;
+    return k + 1;
 }
 
 Colour VirtualScreen::Shade(int32_t cell) const {
@@ -166,9 +337,15 @@ Colour VirtualScreen::Shade(int32_t cell) const {
     return parity == lightParity_ ? reference::LIGHT : reference::DARK;
 }
 
+ScreenPoint VirtualScreen::PageCellAt(int32_t x, int32_t y) const {
+    const int32_t column = across_.CellOf(x);
+    const int32_t row = down_.CellOf(y);
+    if (column == 0 || row == 0) return {};
+    return {column, row};
+}
+
 ScreenPoint VirtualScreen::CellAt(ScreenPoint point) const {
-    const game::Cell cell = game::CellAt({gridOrigin_.x, gridOrigin_.y}, {point.x, point.y}, scale_);
-    return {cell.column, cell.row};
+    return PageCellAt(point.x - shown_.shift.x, point.y - shown_.shift.y);
 }
 
 bool VirtualScreen::Covered(ScreenPoint point) const {
@@ -179,37 +356,109 @@ bool VirtualScreen::Covered(ScreenPoint point) const {
 Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return reference::OFF_SCREEN;
     if (windowDrawn_ && (state.window.Contains({x, y}) || state.vacated.Contains({x, y}))) return WINDOW_FACE;
+    if (state.covered && coverArea_.Contains({x, y})) return cover_.colour;
     for (auto rect = rects_.rbegin(); rect != rects_.rend(); ++rect) {
         if (rect->area.Contains({x, y})) return rect->colour;
     }
-    if (const ScreenPoint cell = CellAt({x, y}); cell.x != 0) {
-        return CellPixel(state.cells[Index(cell.x, cell.y)], cell, x, y);
+    return PagePixel(x - state.shift.x, y - state.shift.y, state);
+}
+
+// The page at its own point (x, y), as it was drawn first, through the screen's colours.
+Colour VirtualScreen::PagePixel(int32_t x, int32_t y, const ScreenState& state) const {
+    if (state.boardGone) return Shown(page_);
+    if (const ScreenPoint cell = PageCellAt(x, y); cell.x != 0) {
+        return Shown(CellPixel(state.cells[Index(cell.x, cell.y)], cell, x, y));
     }
     if (framed_) {
         // The page's light margin around the grid, the pink strip above it and the pink notch at its
         // top-left corner, as the game's page draws them.
-        const int32_t frame = game::Snap(8, scale_);
-        const int32_t pink = game::Snap(12, scale_);
-        const int32_t dx = x - (gridOrigin_.x - frame);
-        const int32_t dy = y - (gridOrigin_.y - frame);
-        const int32_t across = game::Snap(COLUMNS * 25, scale_) + 2 * frame;
-        const int32_t down = game::Snap(ROWS * 25, scale_) + 2 * frame;
-        if (dx >= 0 && dx < across && dy >= -pink && dy < down) {
-            if (dy < 0 || (dx < frame && dy < frame)) return static_cast<Colour>(game::PINK);
-            return reference::LIGHT;
+        const int32_t dx = x - (gridOrigin_.x - frame_);
+        const int32_t dy = y - (gridOrigin_.y - frame_);
+        if (dx >= 0 && dx < frameAcross_ && dy >= -pink_ && dy < frameDown_) {
+            if (dy < 0 || (dx < frame_ && dy < frame_)) return Shown(static_cast<Colour>(game::PINK));
+            return Shown(reference::LIGHT);
         }
     }
-    return page_;
+    return Shown(page_);
+}
+
+namespace {
+
+// Fills the part of `rect` inside `clip` that the picture holds.
+void Fill(ScreenPicture& picture, ScreenRect rect, ScreenRect clip, Colour colour) {
+    const ScreenRect part = Overlap(Overlap(rect, clip), picture.covered);
+    if (part.width == 0) return;
+    for (int32_t y = part.top; y < part.top + part.height; ++y) {
+        Colour* row = &picture.Pixel({part.left, y});
+        std::fill(row, row + part.width, colour);
+    }
+}
+
+}  // namespace
+
+void VirtualScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const {
+    // The page lies beneath everything: new room is filled with its colour as it is made, which
+    // costs one pass over the picture's memory where clearing it first would cost two.
+    picture.covered = Overlap(region, {0, 0, width, height});
+    const ScreenRect all = picture.covered;
+    const size_t size = static_cast<size_t>(all.width) * static_cast<size_t>(all.height);
+    if (picture.pixels.size() != size) {
+        picture.pixels.assign(size, Shown(page_));
+    } else {
+        Fill(picture, all, all, Shown(page_));
+    }
+    if (all.width == 0) return;
+    const ScreenPoint origin = {gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y};
+    if (framed_ && !state.boardGone) {
+        const int32_t left = origin.x - frame_;
+        const int32_t top = origin.y - frame_;
+        Fill(picture, {left, top, frameAcross_, frameDown_}, all, Shown(reference::LIGHT));
+        Fill(picture, {left, top - pink_, frameAcross_, pink_}, all, Shown(static_cast<Colour>(game::PINK)));
+        Fill(picture, {left, top, frame_, frame_}, all, Shown(static_cast<Colour>(game::PINK)));
+    }
+    for (int32_t row = 1; row <= ROWS && !state.boardGone; ++row) {
+        const int32_t top = origin.y + down_.edges[row - 1];
+        const int32_t height = down_.edges[row] - down_.edges[row - 1];
+        if (Overlap({all.left, top, all.width, height}, all).width == 0) continue;
+        for (int32_t column = 1; column <= COLUMNS; ++column) {
+            const ScreenRect cell = {origin.x + across_.edges[column - 1], top,
+                                     across_.edges[column] - across_.edges[column - 1], height};
+            if (Overlap(cell, all).width == 0) continue;
+            const int32_t index = Index(column, row);
+            const Colour colour = state.cells[index];
+            if (!raised_ || !reference::IsBrick(colour)) {
+                Fill(picture, cell, all, Shown(colour));
+                continue;
+            }
+            // As CellPixel draws it: the shade around the brick, then its dark bevel, its light one
+            // and its face, each over the last.
+            const int32_t left = origin.x + across_.brickFrom[column - 1];
+            const int32_t brickTop = origin.y + down_.brickFrom[row - 1];
+            const int32_t side = across_.brickTo[column - 1] - across_.brickFrom[column - 1];
+            const int32_t tall = down_.brickTo[row - 1] - down_.brickFrom[row - 1];
+            const int32_t edge = bevel_;
+            Fill(picture, cell, all, Shown(Shade(index)));
+            Fill(picture, {left, brickTop, side, tall}, cell, Shown(Blend(colour, 0, 30)));
+            Fill(picture, {left, brickTop, side - edge, tall - edge}, cell, Shown(Blend(colour, 0xFFFFFF, 50)));
+            Fill(picture, {left + edge, brickTop + edge, side - 2 * edge, tall - 2 * edge}, cell, Shown(colour));
+        }
+    }
+    for (const Rect& rect : rects_) Fill(picture, rect.area, all, rect.colour);
+    if (state.covered) Fill(picture, coverArea_, all, cover_.colour);
+    if (windowDrawn_) {
+        Fill(picture, state.window, all, WINDOW_FACE);
+        Fill(picture, state.vacated, all, WINDOW_FACE);
+    }
 }
 
 Colour VirtualScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const {
     if (!raised_ || !reference::IsBrick(colour)) return colour;
     // A brick one page pixel inside its cell, with a light top-left and a dark bottom-right bevel.
-    const int32_t left = gridOrigin_.x + game::Snap((cell.x - 1) * 25 + 1, scale_);
-    const int32_t top = gridOrigin_.y + game::Snap((cell.y - 1) * 25 + 1, scale_);
-    const int32_t side = gridOrigin_.x + game::Snap((cell.x - 1) * 25 + 24, scale_) - left;
-    const int32_t height = gridOrigin_.y + game::Snap((cell.y - 1) * 25 + 24, scale_) - top;
-    const int32_t edge = std::max(1, game::Snap(3, scale_));
+    const int32_t left = gridOrigin_.x + across_.brickFrom[cell.x - 1];
+    const int32_t top = gridOrigin_.y + down_.brickFrom[cell.y - 1];
+    const int32_t side = across_.brickTo[cell.x - 1] - across_.brickFrom[cell.x - 1];
+    const int32_t height = down_.brickTo[cell.y - 1] - down_.brickFrom[cell.y - 1];
+    const int32_t edge = bevel_;
     const int32_t dx = x - left;
     const int32_t dy = y - top;
     if (dx < 0 || dy < 0 || dx >= side || dy >= height) return Shade(Index(cell.x, cell.y));
@@ -218,50 +467,143 @@ Colour VirtualScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int3
     return Blend(colour, 0, 30);
 }
 
-std::optional<ScreenPoint> VirtualScreen::Pointer(FuzzInput& input) const {
-    switch (input.Byte() % 4) {
-        case 0:
-            return std::nullopt;
-        case 1: {
-            const int32_t frame = game::Snap(8, scale_);
-            return ScreenPoint{gridOrigin_.x - frame / 2, gridOrigin_.y - frame / 2};
+PointerChoice VirtualScreen::ReadPointer(FuzzInput& input) const {
+    PointerChoice choice;
+    choice.kind = input.Byte();
+    if ((choice.kind & 0xF0) == 0xA0 || choice.kind % 4 == 2) {
+        choice.first = input.Byte();
+        choice.second = input.Byte();
+    } else if (choice.kind % 4 == 3) {
+        choice.anywhere = {input.InRange(-64, width + 64), input.InRange(-64, height + 64)};
+    }
+    return choice;
+}
+
+std::optional<ScreenPoint> VirtualScreen::Pointer(const PointerChoice& choice) const {
+    const ScreenPoint origin = GridOrigin();
+    const ScreenPoint dot = {origin.x - frame_ / 2, origin.y - frame_ / 2};
+    if ((choice.kind & 0xF0) != 0xA0) {
+        switch (choice.kind % 4) {
+            case 0:
+                return std::nullopt;
+            case 1:
+                return dot;
+            case 2:
+                return ScreenPoint{origin.x - choice.first % 32, origin.y - choice.second % 32};
+            default:
+                return choice.anywhere;
         }
-        case 2:
-            return ScreenPoint{gridOrigin_.x - input.Byte() % 32, gridOrigin_.y - input.Byte() % 32};
-        default:
-            return ScreenPoint{input.InRange(-64, width + 64), input.InRange(-64, height + 64)};
+    }
+    // Near the board but off the red dot, on the page where it is now.
+    const int32_t a = choice.first;
+    const int32_t b = choice.second;
+    const int32_t left = origin.x - frame_;
+    const int32_t top = origin.y - frame_;
+    const int32_t right = left + frameAcross_;
+    const int32_t bottom = top + frameDown_;
+    const int32_t frame = std::max(frame_, 1);
+    const int32_t pitch = std::max(game::Snap(25, scale_), 1);
+    const auto along = [](int32_t from, int32_t length, int32_t share) { return from + share * length / 256; };
+    switch (choice.kind & 0x0F) {
+        case 0:  // a few pixels beside the dot, any way
+            return ScreenPoint{dot.x + a % 11 - 5, dot.y + b % 11 - 5};
+        case 1:  // on the pink strip
+            return ScreenPoint{along(left, frameAcross_, a), top - pink_ + b % std::max(pink_, 1)};
+        case 2:  // on the frame's top edge
+            return ScreenPoint{along(left, frameAcross_, a), top + b % frame};
+        case 3:  // on its left edge
+            return ScreenPoint{left + a % frame, along(top, frameDown_, b)};
+        case 4:  // on its right edge
+            return ScreenPoint{right - 1 - a % frame, along(top, frameDown_, b)};
+        case 5:  // on its bottom edge
+            return ScreenPoint{along(left, frameAcross_, a), bottom - 1 - b % frame};
+        case 6:    // on a brick, the first from a chosen cell on
+        case 7: {  // on an empty cell
+            const int32_t from = Index(1 + a % COLUMNS, 1 + b % ROWS);
+            int32_t cell = from;
+            for (int32_t i = 0; i < COLUMNS * ROWS; ++i) {
+                const int32_t at = (from + i) % (COLUMNS * ROWS);
+                if (reference::IsBrick(shown_.cells[at]) == ((choice.kind & 0x0F) == 6)) {
+                    cell = at;
+                    break;
+                }
+            }
+            const int32_t column = cell % COLUMNS;
+            const int32_t row = cell / COLUMNS;
+            return ScreenPoint{origin.x + (across_.edges[column] + across_.edges[column + 1]) / 2,
+                               origin.y + (down_.edges[row] + down_.edges[row + 1]) / 2};
+        }
+        case 8:   // near the frame's top-left corner
+        case 9:   // top-right
+        case 10:  // bottom-left
+        case 11:  // bottom-right
+            return ScreenPoint{((choice.kind & 1) != 0 ? right : left) + a % 33 - 16,
+                               ((choice.kind & 2) != 0 ? bottom : top - pink_) + b % 33 - 16};
+        case 12:  // within a cell pitch left of the page's board
+            return ScreenPoint{left - 1 - a % pitch, along(top - pink_, frameDown_ + pink_, b)};
+        case 13:  // right of it
+            return ScreenPoint{right + a % pitch, along(top - pink_, frameDown_ + pink_, b)};
+        case 14:  // above it
+            return ScreenPoint{along(left, frameAcross_, a), top - pink_ - 1 - b % pitch};
+        default:  // below it
+            return ScreenPoint{along(left, frameAcross_, a), bottom + b % pitch};
     }
 }
 
 void VirtualScreen::Click(ScreenPoint at, int64_t nowMs) {
     const int32_t number = clicks_++;
+    Take(number, at, nowMs);
+    AfterClick(number + 1, nowMs);
+    CatchUp(nowMs);
+}
+
+void VirtualScreen::AfterClick(int32_t number, int64_t nowMs) {
+    if (number == move_.afterClick) {
+        shown_.shift = {shown_.shift.x + move_.by.x, shown_.shift.y + move_.by.y};
+    }
+    if (number == cover_.afterClick) {
+        // Another program's window over the cells chosen, where the page is now.
+        const ScreenPoint origin = GridOrigin();
+        const int32_t left = origin.x + across_.edges[cover_.firstCell.x - 1];
+        const int32_t top = origin.y + down_.edges[cover_.firstCell.y - 1];
+        coverArea_ = {left, top, origin.x + across_.edges[cover_.lastCell.x] - left,
+                      origin.y + down_.edges[cover_.lastCell.y] - top};
+        shown_.covered = true;
+        coverUntilMs_ = nowMs + cover_.ms;
+    }
+    if (number == removeAfterClick_) shown_.boardGone = true;
+}
+
+void VirtualScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
     if ((lostClicks_ >> (number % 6) & 1) != 0) return;
     if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) return;
-    if ((windowDrawn_ && shown_.window.Contains(at)) || Covered(at)) return;  // another window takes it
+    // Another window takes it.
+    if ((windowDrawn_ && shown_.window.Contains(at)) || (shown_.covered && coverArea_.Contains(at)) || Covered(at)) return;
+    if (shown_.boardGone) return;
     const ScreenPoint cell = CellAt(at);
     if (cell.x == 0 || !reference::IsShade(truth_[Index(cell.x, cell.y)])) return;
 
     constexpr std::array<ScreenPoint, 4> STEPS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-    std::vector<int32_t> met;
+    std::array<int32_t, 4> met{};
+    int32_t metCount = 0;
     for (const ScreenPoint step : STEPS) {
         for (ScreenPoint next = {cell.x + step.x, cell.y + step.y};
              next.x >= 1 && next.x <= COLUMNS && next.y >= 1 && next.y <= ROWS;
              next = {next.x + step.x, next.y + step.y}) {
             if (reference::IsBrick(truth_[Index(next.x, next.y)])) {
-                met.push_back(Index(next.x, next.y));
+                met[metCount++] = Index(next.x, next.y);
                 break;
             }
         }
     }
-    std::vector<int32_t> removed;
-    for (const int32_t brick : met) {
-        const auto alike = std::count_if(met.begin(), met.end(),
-                                         [&](int32_t other) { return truth_[other] == truth_[brick]; });
-        if (alike >= 2) removed.push_back(brick);
+    Removal removed{nowMs + lagMs_, {}, 0};
+    for (int32_t i = 0; i < metCount; ++i) {
+        const auto alike = std::count_if(met.begin(), met.begin() + metCount,
+                                         [&](int32_t other) { return truth_[other] == truth_[met[i]]; });
+        if (alike >= 2) removed.cells[removed.count++] = met[i];
     }
-    for (const int32_t brick : removed) truth_[brick] = Shade(brick);
-    if (!removed.empty()) pending_.push_back({nowMs + lagMs_, std::move(removed)});
-    CatchUp(nowMs);
+    for (int32_t i = 0; i < removed.count; ++i) truth_[removed.cells[i]] = Shade(removed.cells[i]);
+    if (removed.count != 0) pending_.push_back(removed);
 }
 
 void VirtualScreen::MoveWindow(int32_t left, int64_t nowMs) {
@@ -274,13 +616,19 @@ void VirtualScreen::MoveWindow(int32_t left, int64_t nowMs) {
 }
 
 void VirtualScreen::CatchUp(int64_t nowMs) {
-    if (nowMs >= vacatedUntilMs_) shown_.vacated = {};
-    const auto due = std::stable_partition(pending_.begin(), pending_.end(),
-                                           [&](const Removal& removal) { return removal.dueMs > nowMs; });
-    for (auto removal = due; removal != pending_.end(); ++removal) {
-        for (const int32_t cell : removal->cells) shown_.cells[cell] = truth_[cell];
+    if (nowMs >= vacatedUntilMs_ && shown_.vacated.width != 0) shown_.vacated = {};
+    if (shown_.covered && nowMs >= coverUntilMs_) shown_.covered = false;
+    // The removals still to show keep their order; each one due shows the game's cells.
+    size_t kept = 0;
+    for (size_t next = 0; next < pending_.size(); ++next) {
+        const Removal removal = pending_[next];
+        if (removal.dueMs > nowMs) {
+            pending_[kept++] = removal;
+            continue;
+        }
+        for (int32_t i = 0; i < removal.count; ++i) shown_.cells[removal.cells[i]] = truth_[removal.cells[i]];
     }
-    pending_.erase(due, pending_.end());
+    pending_.resize(kept);
 }
 
 void VirtualScreen::AtPump(int64_t pump) {

@@ -1,21 +1,26 @@
 // Whole runs of the automation over a virtual screen that the input describes (virtual_screen.h),
 // with hotkeys delivered at the pumps that the input chooses. Every call the automation makes is
-// checked against the rules of a run (expected_calls.h), every read against the frame rule below,
-// and budgets of calls catch a run that would not end.
+// checked against the rules of a run (expected_calls.h, and run_rules.h where a run follows its
+// board or plans), every read against the frame rule below, every capture against the screen, and
+// budgets of calls catch a run that would not end.
 //
 // The frame rule: no read returns a pixel captured before the current pass began (before the run
 // began, outside a pass), or before the last click's pause ended. The screen serves reads as the
 // shells do, by the program's own rule of a look (FramedScreen): a look keeps the screen as it was,
-// and reads inside its region are served from that until the next look, click or run's beginning;
-// every other read is live, captured as it is made. The check is the fuzzer's own and apart from
-// that rule on purpose: it judges each read by when the pixel it returned was captured, whatever
-// served it, so that a fault in the rule shows as well as one in the automation's looks.
+// and reads inside its region are served from that until the next look, click, capture or run's
+// beginning; every other read is live, captured as it is made. The check is the fuzzer's own and
+// apart from that rule on purpose: it judges each read by when the pixel it returned was captured,
+// whatever served it, so that a fault in the rule shows as well as one in the automation's looks.
+// A capture is painted from the virtual screen a box at a time, and a few hundred of its pixels are
+// held against the screen read pixel by pixel.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
-// constructor); the first pointer position and a byte for the interval text and the planned mode;
-// then up to sixteen hotkeys, each with the pumps to let pass before it, its identifier, and for a
-// start the pointer position and the byte of text and mode. Once the hotkeys are used up, every
-// pump delivers a stop, so that a run the input never stops still ends.
+// constructor, with its colour transform and the page's moves, cover and removal when its layout
+// byte asks); the first pointer choice and a byte for the interval text, the planned mode and the
+// plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
+// identifier, and for a start the pointer choice and the byte of text, mode and budget. A pointer
+// choice is placed when its start comes, against the page where it is then. Once the hotkeys are
+// used up, every pump delivers a stop, so that a run the input never stops still ends.
 //
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.
@@ -25,7 +30,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +39,7 @@
 #include "expected_calls.h"
 #include "framed_screen.h"
 #include "fuzz_input.h"
+#include "planned_run.h"
 #include "probe_slots.h"
 #include "run_control.h"
 #include "run_state.h"
@@ -47,28 +52,48 @@ constexpr int32_t START = 33001;
 constexpr int32_t STOP = 33002;
 constexpr size_t MOST_HOTKEYS = 16;
 constexpr int32_t MOST_PUMPS_BEFORE_HOTKEY = 4095;
+constexpr uint8_t PROGRAMS_BUDGET = 251;  // the byte of text, mode and budget that plans as the program does
 
 constexpr int64_t CELLS = 23 * 15;
+constexpr int64_t CHECKS = 41;      // the checks of a look at a run's board
 constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale, and alone
 // Reads between two pumps or hotkey calls. The sweep reads at most a cell's centre and four probe
 // steps that each meet a brick at once (a probe step without a brick pumps); the scans' last two
 // reads come before the first cell, which has at most two probe steps to read. A planned run reads
-// every cell once for a look at the board, at most twice between pumps (the look after a click,
-// and the look it plans again from), or once after the scans.
+// every cell of a look once for its plan and once more where some cell showed neither a shade nor
+// a brick, and once for each look of a follow that found its board without a pump; two such
+// looks and their reads (after a click, and the look it plans again from) may come between pumps.
 constexpr int64_t SWEEP_READS_BETWEEN_PUMPS = 5;
-constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 2 * CELLS;
-// A click's confirmation: a look and up to four checks before each of its waits and after the last,
-// and the clock read before the first look and after each look and each wait.
+constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 6 * CELLS + 2;
+// A click's confirmation: the clock, then rounds of a look, up to four checks and the clock, and
+// between rounds a wait with the clock after it. The fuzzer's looks take no time, so every round
+// but the last waits, and the waits end the confirmation at its bound.
 constexpr int64_t CONFIRMATION_WAITS = CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS;
-constexpr int64_t CONFIRMATION_CALLS =
-    (CONFIRMATION_WAITS + 1) * 5 + CONFIRMATION_WAITS + 2 * CONFIRMATION_WAITS + 2;
+constexpr int64_t CONFIRMATION_CALLS = 1 + (CONFIRMATION_WAITS + 1) * (1 + 4 + 1) + 2 * CONFIRMATION_WAITS;
+// The wait after the window's move for the board to show where it lay: the same rounds, each
+// checking up to every sample point.
+constexpr int64_t UNCOVERING_CALLS = 1 + (CONFIRMATION_WAITS + 1) * (1 + CELLS + 1) + 2 * CONFIRMATION_WAITS;
+// A step of a follow that lets no message through: the clock, the window's rectangle, a capture, the
+// window's move and the wait after it, a look with its reads and checks, the clock, and where the
+// board is not back, the checks that tell why and the note.
+constexpr int64_t FOLLOW_STEP_CALLS = 3 + 1 + UNCOVERING_CALLS + 1 + CELLS + CHECKS + 1 + CHECKS + 1;
+// The follows that find the board elsewhere between two pumps, each with the confirmation it then
+// awaits again: each needs the screen to have changed since the look before (a cover that goes, a
+// page that moves, a click shown late, the window's old place repainted), and a screen does that at
+// a handful of moments between two pumps.
+constexpr int64_t FOLLOWS_BETWEEN_PUMPS = 16;
+constexpr int64_t FOLLOWING_CALLS = FOLLOWS_BETWEEN_PUMPS * (FOLLOW_STEP_CALLS + CONFIRMATION_CALLS + CHECKS);
+// A planned run's look: the look, its checks, the reads, and where some cell showed neither, the
+// reads and checks again.
+constexpr int64_t VIEW_CALLS = 1 + CHECKS + 2 * CELLS + CHECKS;
 // Every call but a pump between two pumps: the scale choice's looks and checks at every candidate,
-// the two reads of the scans, a planned run's two looks and their reads, and one click with its
-// pause and confirmation.
-constexpr int64_t CALLS_BETWEEN_PUMPS =
-    CANDIDATES * (1 + CELLS) + 4 + 2 + 2 * (1 + CELLS) + 2 + CONFIRMATION_CALLS + 2;
+// the search's queries, capture and note, the window's move and the wait after it, the two reads of
+// the scans, a planned run's two looks and their reads, and one click with its pause and
+// confirmation, its checks and the follows.
+constexpr int64_t CALLS_BETWEEN_PUMPS = CANDIDATES * (1 + CELLS) + 8 + UNCOVERING_CALLS + 2 + 2 * VIEW_CALLS + 2 +
+                                        CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS + 2;
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
-constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS);
+constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS);
 
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
@@ -88,24 +113,56 @@ const std::array<IntervalText, 6> INTERVALS = {{
     {u"２５", 25},
 }};
 
+// How long each plan of a start searches, from the byte of text, mode and budget. The search is the
+// program's own, the same tries from the first, and what the rules check of a planned run holds for
+// any budget; but a try costs about a millisecond here, and a run whose clicks do not show plans
+// again after each, up to a hundred times. So a start mostly plans with one or two tries, now and
+// then with more, in slices so that pumps fall between them (four reach the try that takes any
+// click more often); byte 251 alone, a planned start with the interval ２５, plans with the
+// program's own budget.
+PlanBudget BudgetFrom(uint8_t choice) {
+    static constexpr std::array<PlanBudget, 8> FEW_TRIES = {{
+        {1, 1},
+        {2, 1},
+        {1, 1},
+        {3, 1},
+        {1, 1},
+        {2, 10},
+        {1, 1},
+        {4, 2},
+    }};
+    if (choice == PROGRAMS_BUDGET) return PlanBudget{};
+    return FEW_TRIES[(choice / (2 * INTERVALS.size())) % FEW_TRIES.size()];
+}
+
 struct Hotkey {
     int32_t pumpsBefore = 0;
     int32_t identifier = START;
-    std::optional<ScreenPoint> pointer;
+    PointerChoice pointer;
     size_t interval = 0;
     bool planned = false;
+    PlanBudget budget;
 };
 
-// The interval text and the planned mode from one byte.
+// The interval text, the planned mode and the plan's budget from one byte.
 void ReadBoxes(FuzzInput& input, Hotkey& hotkey) {
     const uint8_t choice = input.Byte();
     hotkey.interval = choice % INTERVALS.size();
     hotkey.planned = (choice / INTERVALS.size()) % 2 != 0;
+    hotkey.budget = BudgetFrom(choice);
+}
+
+// The pumps to let pass before a hotkey: a word's low twelve bits shifted right by its high four.
+// Every count up to 4095 is a word of its own (the high bits clear, as the named seeds write them),
+// and a random word mostly gives a short wait, where hotkeys meet a run's steps, rather than
+// thousands of pumps of the same passes.
+int32_t PumpsFrom(uint16_t word) {
+    return (word & MOST_PUMPS_BEFORE_HOTKEY) >> (word >> 12);
 }
 
 Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
     Hotkey hotkey;
-    hotkey.pumpsBefore = input.Word() % (MOST_PUMPS_BEFORE_HOTKEY + 1);
+    hotkey.pumpsBefore = PumpsFrom(input.Word());
     switch (input.Byte() % 4) {
         case 0:
         case 1:
@@ -119,7 +176,7 @@ Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
             break;
     }
     if (hotkey.identifier == START) {
-        hotkey.pointer = screen.Pointer(input);
+        hotkey.pointer = screen.ReadPointer(input);
         ReadBoxes(input, hotkey);
     }
     return hotkey;
@@ -197,7 +254,7 @@ public:
                 callsAfterFinalStop_ = 0;
                 finalStopBudget_ = activeRuns_ * CallsToFinishRun();
             }
-            Deliver(Hotkey{0, STOP, std::nullopt, 0, false});
+            Deliver(Hotkey{.pumpsBefore = 0, .identifier = STOP});
         }
         callsInStretch_ = 0;
         readsInStretch_ = 0;
@@ -242,6 +299,7 @@ public:
 
     void ShowNote(NothingToPlay why) override {
         Observe({.call = Call::Note, .value = static_cast<int64_t>(why)});
+        latestNote_ = why;
     }
 
     // ScreenReference
@@ -251,7 +309,21 @@ public:
         return screen_.At(screen_.Live(), point.x, point.y);
     }
 
+    Colour InLatestCapture(ScreenPoint point) const override {
+        if (!latestCapture_ || !latestCapture_->region.Contains(point)) return COLOUR_INVALID;
+        return screen_.At(latestCapture_->state, point.x, point.y);
+    }
+
+    int64_t LatestLookAt() const override { return latestLook_ ? latestLook_->takenAt : 0; }
+    int64_t LatestCaptureAt() const override { return latestCapture_ ? latestCapture_->takenAt : 0; }
+    int64_t LatestBeginRunAt() const override { return latestBeginRunAt_; }
+
     ScreenRect WindowRect() const override { return screen_.WindowRect(); }
+    Colour ShownFor(Colour game) const override { return screen_.Shown(game); }
+    bool CapturedCleanly(ScreenPoint origin, double scale, ScreenRect hidden) const override {
+        return latestCapture_ && screen_.BricksKeepTheirNames() &&
+               screen_.ShowsPageBoard(latestCapture_->state, origin, scale, hidden);
+    }
 
 protected:
     // FramedScreen
@@ -280,7 +352,18 @@ protected:
         awaitingPause_ = true;
     }
 
-    void RunBegun() override { Observe({.call = Call::BeginRun}); }
+    void RunBegun() override {
+        Observe({.call = Call::BeginRun});
+        latestBeginRunAt_ = number_;
+    }
+
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override {
+        screen_.CatchUp(nowMs_);
+        latestCapture_ = Frame{region, screen_.Live(), number_ + 1};
+        Observe({.call = Call::Capture, .region = region});
+        screen_.Paint(latestCapture_->state, region, picture);
+        CheckPicture(picture);
+    }
 
 private:
     struct Frame {
@@ -289,14 +372,34 @@ private:
         int64_t takenAt;  // the number of the look's call
     };
 
+    // The picture painted a box at a time shows what the screen shows pixel by pixel: at the corners of
+    // what it covers and at a few hundred points spread over it.
+    void CheckPicture(const ScreenPicture& picture) const {
+        const ScreenRect covered = picture.covered;
+        if (covered.width == 0) return;
+        uint32_t spread = static_cast<uint32_t>(number_) * 2654435761u;
+        for (int32_t i = 0; i < 256; ++i) {
+            spread = spread * 1664525u + 1013904223u;
+            const ScreenPoint point = i < 4 ? ScreenPoint{covered.left + (i % 2) * (covered.width - 1),
+                                                          covered.top + (i / 2) * (covered.height - 1)}
+                                            : ScreenPoint{covered.left + static_cast<int32_t>((spread >> 8) % static_cast<uint32_t>(covered.width)),
+                                                          covered.top + static_cast<int32_t>((spread >> 4) % static_cast<uint32_t>(covered.height))};
+            if (picture.At(point) != screen_.At(latestCapture_->state, point.x, point.y)) {
+                std::fprintf(stderr, "capture's pixel (%d, %d): %d painted, %d shown\n", point.x, point.y,
+                             picture.At(point), screen_.At(latestCapture_->state, point.x, point.y));
+                Abort("a capture holds what the screen shows");
+            }
+        }
+    }
+
     int64_t CallsToFinishRun() const {
-        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 4 + COLUMN_CALLS +
-               2 * (1 + CELLS) + 8;
+        return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 8 + UNCOVERING_CALLS +
+               COLUMN_CALLS + 2 * VIEW_CALLS + FOLLOWING_CALLS + 8;
     }
 
     ExpectedCalls& Innermost() {
-        if (calls_.empty()) Abort("nothing is called after the outermost run has returned");
-        return calls_.back();
+        if (nested_ == 0) Abort("nothing is called after the outermost run has returned");
+        return *calls_[nested_ - 1];
     }
 
     // Hands a call to the rules, with its number and the clock, after counting it against the budgets.
@@ -369,18 +472,21 @@ private:
                           : run_.stopped == 1        ? Kind::Start
                                                      : Kind::IgnoredStart;
         if (kind == Kind::Start) {
-            if (hotkey.pointer) pointer_ = *hotkey.pointer;
+            if (const std::optional<ScreenPoint> pointer = screen_.Pointer(hotkey.pointer)) pointer_ = *pointer;
             interval_ = hotkey.interval;
             planned_ = hotkey.planned;
             ++activeRuns_;
         }
         seen_ = run_;
-        calls_.emplace_back(kind, seen_, run_, INTERVALS[interval_].ms, *this, number_ + 1);
+        if (nested_ == calls_.size()) Abort("hotkey calls nest deeper than the hotkeys allow");
+        calls_[nested_].emplace(kind, seen_, run_, INTERVALS[interval_].ms, hotkey.budget, *this,
+                                number_ + 1);
+        ++nested_;
         const Tally before = tally_;
-        HandleHotkey(run_, slots_, *this, hotkey.identifier);
+        HandleHotkey(run_, slots_, *this, hotkey.identifier, hotkey.budget);
         Observe({.call = Call::Return});
         if (tracing_ && kind == Kind::Start) Trace(before);
-        calls_.pop_back();
+        --nested_;
         if (kind == Kind::Start) --activeRuns_;
         callsInStretch_ = 0;
         readsInStretch_ = 0;
@@ -390,18 +496,21 @@ private:
     using Tally = std::array<int64_t, static_cast<size_t>(Call::Return) + 1>;
 
     void Trace(const Tally& before) const {
+        static const char* const NOTES[] = {"no board near the pointer", "unreadable", "covered", "gone"};
         const auto made = [&](Call call) {
             const auto kind = static_cast<size_t>(call);
             return static_cast<long long>(tally_[kind] - before[kind]);
         };
         std::fprintf(
             stderr,
-            "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d; %lld looks, %lld "
-            "reads, %lld checks, %lld clicks, %lld waits, %lld pumps, %lld moves; at %lld ms\n",
-            static_cast<int>(2 * calls_.size() - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
-            run_.origin.y, run_.scale, run_.planned ? 1 : 0, made(Call::Look), made(Call::Read),
-            made(Call::Check), made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow),
-            static_cast<long long>(nowMs_));
+            "%*sstart: stopped %d, counter %d, origin (%d, %d), scale %g, planned %d, colours %s, light parity "
+            "%d; %lld looks, %lld reads, %lld checks, %lld captures, %lld clicks, %lld waits, %lld pumps, %lld "
+            "moves, %lld notes (the latest %s); at %lld ms\n",
+            static_cast<int>(2 * nested_ - 2), "", run_.stopped, run_.eliminatedCount, run_.origin.x,
+            run_.origin.y, run_.scale, run_.planned ? 1 : 0, run_.colours.Exact() ? "exact" : "learned",
+            run_.lightParity, made(Call::Look), made(Call::Read), made(Call::Check), made(Call::Capture),
+            made(Call::Click), made(Call::Wait), made(Call::Pump), made(Call::MoveWindow), made(Call::Note),
+            NOTES[static_cast<size_t>(latestNote_)], static_cast<long long>(nowMs_));
     }
 
     VirtualScreen& screen_;
@@ -413,7 +522,11 @@ private:
     RunState run_;
     RunState seen_;
     ProbeSlots slots_;
-    std::deque<ExpectedCalls> calls_;
+    // The rules of each hotkey call in progress, the innermost last. A call nests only in a pump of
+    // a start, so there are at most the first start, one per hotkey and the final stop; each slot
+    // is used again, without an allocation, by the next call at its depth.
+    std::array<std::optional<ExpectedCalls>, MOST_HOTKEYS + 2> calls_;
+    size_t nested_ = 0;
     ScreenPoint pointer_;
     size_t interval_ = 0;
     bool planned_ = false;
@@ -421,6 +534,9 @@ private:
     int64_t number_ = 0;  // calls so far
     int64_t nowMs_ = 0;
     std::optional<Frame> latestLook_;  // serves reads while the frame rule holds it; kept for the rules
+    std::optional<Frame> latestCapture_;  // what the latest capture painted, kept for the rules
+    NothingToPlay latestNote_ = NothingToPlay::NoBoardNearPointer;  // for the trace
+    int64_t latestBeginRunAt_ = 0;
     int64_t servedCapturedAt_ = 0;     // when the pixel that the latest read returned was captured
     bool awaitingPause_ = false;
     int64_t pauseEndedAt_ = 0;  // the number of the last click's pause
@@ -438,11 +554,17 @@ private:
 
 }  // namespace
 
+// A run allocates little, and nothing it frees is touched again long after: a small quarantine
+// still catches a use after free within a run, without cycling hundreds of megabytes of fresh pages.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
     VirtualScreen screen(input);
     Hotkey first;
-    first.pointer = screen.Pointer(input);
+    first.pointer = screen.ReadPointer(input);
     ReadBoxes(input, first);
     std::vector<Hotkey> hotkeys;
     while (!input.Empty() && hotkeys.size() < MOST_HOTKEYS) hotkeys.push_back(ReadHotkey(input, screen));

@@ -12,7 +12,7 @@ SeededGame::SeededGame(uint32_t seed, std::u16string intervalText, const GameSet
 SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, const GameSetup& setup)
     : screen(static_cast<int32_t>(SCREEN_WIDTH * std::max(1.0, setup.scale)),
              static_cast<int32_t>(SCREEN_HEIGHT * std::max(1.0, setup.scale)), game::PAGE_WHITE),
-      board(screen, ORIGIN, dealt, setup.scale, setup.lagMs, setup.profile) {
+      board(screen, setup.origin.value_or(ORIGIN), dealt, setup.scale, setup.lagMs, setup.profile) {
     screen.intervalText = std::move(intervalText);
     screen.pointer = board.MarkedPoint();
     screen.plannedMode = setup.planned;
@@ -25,7 +25,8 @@ SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, co
     }
     // Where a run at 100 % would have left it: beside a board of 25-pixel cells, which is over the
     // board's right part once the page is drawn larger.
-    screen.window = {ORIGIN.x + WINDOW_SHIFT, ORIGIN.y, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT};
+    const game::Point origin = setup.origin.value_or(ORIGIN);
+    screen.window = {origin.x + WINDOW_SHIFT, origin.y, MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT};
     screen.windowDrawn = setup.windowOverBoard;
     screen.exposeLagMs = setup.exposeLagMs;
     if (setup.moveAfterClicks > 0) board.MoveAfter(setup.moveAfterClicks, setup.moveBy);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct GameSetup {
     int32_t coverAfterClicks = 0;  // 0: nothing covers the page; else a cover comes after this click
     int32_t coverMs = 0;           // and lies over the board for so long of the screen's time
     const game::DisplayProfile* profile = nullptr;  // the display's colour profile; none: exact colours
+    std::optional<game::Point> origin;  // where the board lies on the screen; SeededGame::ORIGIN by default
 };
 
 // One whole game of the automation against the live board: the pointer on the red dot, a start,

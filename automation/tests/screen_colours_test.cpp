@@ -2,6 +2,7 @@
 
 #include "board_colours.h"
 #include "display_profiles.h"
+#include "page_drawing.h"
 #include "run_control.h"
 #include "seeded_game.h"
 
@@ -104,6 +105,33 @@ TEST(UnreadableBoards, APageThatIsNoBoardIsRefusedUnderEveryProfile) {
         EXPECT_EQ(screen.Count(ScreenEvent::Kind::MoveWindow), 0);
         EXPECT_EQ(screen.Notes().size(), 1u);
     }
+}
+
+// A board whose first four columns and rows lie above and left of the screen, on a warm off-white
+// page, with the pointer at the screen's corner: from there the grid's cells lie four cells off the
+// board's origin, and the page beside its last columns shows at the sample points of four columns.
+// The exact colours refuse that; so must the colours learned from it, where the page's colour, on
+// more points than a game deals bricks of any colour, would be taken for the grey brick and the
+// real bricks named after others.
+TEST(UnreadableBoards, AColourOnMorePointsThanAGameDealsOfOneIsNoBrick) {
+    const game::Rgb warmWhite = game::MakeRgb(240, 248, 250);
+    RecordingScreen screen(1280, 160, warmWhite);
+    const game::Point origin = {-100, -100};
+    const game::Board board = game::Board::Deal(7);
+    screen.Pixels().Fill({origin.x - game::FRAME, origin.y - game::FRAME, game::GRID_WIDTH + 2 * game::FRAME,
+                          game::GRID_HEIGHT + 2 * game::FRAME},
+                         game::SHADE_LIGHT);
+    for (int row = 1; row <= game::ROWS; ++row) {
+        for (int column = 1; column <= game::COLUMNS; ++column) game::DrawCell(screen.Pixels(), origin, board, {column, row});
+    }
+    RunState run;
+    run.stopped = 1;
+    ProbeSlots slots;
+    screen.pointer = {0, 0};
+    HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
+    EXPECT_EQ(screen.Count(ScreenEvent::Kind::Click), 0);
+    EXPECT_EQ(screen.Count(ScreenEvent::Kind::MoveWindow), 0);
+    EXPECT_EQ(screen.NotesShown(), std::vector<NothingToPlay>{NothingToPlay::NoBoardNearPointer});
 }
 
 }  // namespace
