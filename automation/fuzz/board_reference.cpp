@@ -81,31 +81,24 @@ ScreenRect Hidden(ScreenRect window) {
     return {window.left - margin, window.top - margin, window.width + 2 * margin, window.height + 2 * margin};
 }
 
-bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden) {
-    int32_t considered = 0;
-    int32_t classified = 0;
-    std::array<int32_t, 2> light{};  // by the parity of column + row
-    std::array<int32_t, 2> dark{};
-    for (int32_t row = 1; row <= ROWS; ++row) {
-        for (int32_t column = 1; column <= COLUMNS; ++column) {
-            const ScreenPoint point = placement.At({column, row});
-            if (hidden.Contains(point)) continue;
-            const Colour colour = screen.InLatestLook(point);
-            if (colour == reference::OFF_SCREEN) continue;
-            ++considered;
-            if (reference::IsShade(colour)) {
-                ++classified;
-                ++(colour == reference::LIGHT ? light : dark)[(column + row) % 2];
-            } else if (reference::IsBrick(colour)) {
-                ++classified;
-            }
-        }
+void BoardTally::Count(Cell cell, Colour shown) {
+    if (shown == reference::OFF_SCREEN) return;
+    ++considered_;
+    if (reference::IsShade(shown)) {
+        ++classified_;
+        ++(shown == reference::LIGHT ? light_ : dark_)[(cell.column + cell.row) % 2];
+    } else if (reference::IsBrick(shown)) {
+        ++classified_;
     }
-    const int32_t shades = light[0] + light[1] + dark[0] + dark[1];
+}
+
+bool BoardTally::Verifies() const {
+    const int32_t shades = light_[0] + light_[1] + dark_[0] + dark_[1];
     // The board's checker is the arrangement most of its shades follow; the others break it.
-    const int32_t offChecker = std::min(light[0] + dark[1], light[1] + dark[0]);
-    return considered >= LEAST_CONSIDERED_POINTS && shades >= LEAST_SHADES &&
-           classified >= LEAST_CLASSIFIED_SHARE * considered && offChecker <= MOST_OFF_CHECKER_SHARE * shades;
+    const int32_t offChecker = std::min(light_[0] + dark_[1], light_[1] + dark_[0]);
+    return considered_ >= LEAST_CONSIDERED_POINTS && shades >= LEAST_SHADES &&
+           classified_ >= LEAST_CLASSIFIED_SHARE * considered_ &&
+           offChecker <= MOST_OFF_CHECKER_SHARE * shades;
 }
 
 View ViewOf(const ScreenReference& screen, const Placement& placement) {

@@ -26,6 +26,8 @@ struct Cell {
     int32_t row = 0;
 
     int32_t Index() const { return (row - 1) * COLUMNS + (column - 1); }
+    // The next cell row by row, past the last the first.
+    Cell Next() const { return column < COLUMNS ? Cell{column + 1, row} : Cell{1, row < ROWS ? row + 1 : 1}; }
     bool operator==(const Cell&) const = default;
 };
 
@@ -38,6 +40,11 @@ public:
     int32_t X(int32_t column) const { return xs_[column - 1]; }
     int32_t Y(int32_t row) const { return ys_[row - 1]; }
     std::optional<Cell> CellOf(ScreenPoint point) const;
+    // The same, asking `likely` first: a run reads and checks its cells row by row.
+    std::optional<Cell> CellOf(ScreenPoint point, Cell likely) const {
+        if (At(likely) == point) return likely;
+        return CellOf(point);
+    }
     ScreenRect Region() const { return region_; }
     ScreenPoint Origin() const { return origin_; }
     double Scale() const { return scale_; }
@@ -60,9 +67,20 @@ const std::vector<double>& Candidates(double displayScale);
 
 // What a main window hides from reads: its rectangle widened by its shadow.
 ScreenRect Hidden(ScreenRect window);
-// Whether the board at `placement` verifies in what `screen`'s latest look shows, the points
-// inside `hidden` not counting.
-bool BoardVerifies(const ScreenReference& screen, const Placement& placement, ScreenRect hidden);
+
+// What a board's sample points show at one scale, counted point by point: whether the board
+// verifies there. The points a window hides are not counted.
+class BoardTally {
+public:
+    void Count(Cell cell, Colour shown);
+    bool Verifies() const;
+
+private:
+    int32_t considered_ = 0;          // points not off the screen
+    int32_t classified_ = 0;          // of those, showing a shade or a brick
+    std::array<int32_t, 2> light_{};  // by the parity of column + row
+    std::array<int32_t, 2> dark_{};
+};
 
 // What the latest look shows at every cell's sample point.
 using View = std::array<Colour, CELLS>;

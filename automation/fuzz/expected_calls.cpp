@@ -211,7 +211,7 @@ void ExpectedCalls::EndCandidate() {
             }
         }
     }
-    if (candidateVerifies_) {
+    if (candidateTally_.Verifies()) {
         step_ = Step::MoveWindow;
     } else if (++candidate_ < candidates_->size()) {
         step_ = Step::CandidateLook;
@@ -268,7 +268,8 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
             break;
         case Step::CandidateChecks: {
             expected = Call::Check;
-            const std::optional<board_reference::Cell> cell = candidatePlacement_->CellOf(call.at);
+            const std::optional<board_reference::Cell> cell =
+                candidatePlacement_->CellOf(call.at, nextCheck_);
             if (!cell || candidateChecked_[cell->Index()]) {
                 Fail("the scale choice checks each sample point of the candidate once");
             }
@@ -414,15 +415,19 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             }
             break;
         case Step::CandidateLook:
-            // The screen has taken the look: what it shows decides whether this candidate verifies.
+            // The checks that follow are served from this look: what they show of the points the
+            // window leaves visible decides whether the candidate verifies.
             hidden_ = board_reference::Hidden(screen_.WindowRect());
             candidatePlacement_.emplace(seen_.origin, (*candidates_)[candidate_]);
-            candidateVerifies_ = board_reference::BoardVerifies(screen_, *candidatePlacement_, hidden_);
+            candidateTally_ = {};
             candidateChecked_.fill(false);
+            nextCheck_ = {1, 1};
             step_ = Step::CandidateChecks;
             break;
         case Step::CandidateChecks:
             candidateChecked_[checkedCell_.Index()] = true;
+            if (!hidden_.Contains(at)) candidateTally_.Count(checkedCell_, value);
+            nextCheck_ = checkedCell_.Next();
             break;
         case Step::MoveWindow: {
             const double chosen = (*candidates_)[candidate_];

@@ -52,6 +52,9 @@ public:
     // The first call whose pixels a read may return: the run's first, or the current pass's look.
     int64_t FreshFrom() const { return std::max(begunAt_, passBegunAt_); }
     bool InPlannedRun() const { return step_ == Step::Planned; }
+    // Whether a planned run plans from the look just taken, and with how many tries at most.
+    bool PlansFromLatestLook() const { return InPlannedRun() && plannedRun_->PlansFromLatestLook(); }
+    int32_t MostTries() const { return budget_.tries; }
 
 private:
     enum class Step {
@@ -126,11 +129,12 @@ private:
     const std::vector<double>* candidates_ = nullptr;
     size_t candidate_ = 0;
     std::optional<board_reference::Placement> candidatePlacement_;
-    bool candidateVerifies_ = false;
-    ScreenRect hidden_;  // by the main window and its shadow during the scale choice
+    board_reference::BoardTally candidateTally_;  // what the candidate's checks found
+    ScreenRect hidden_;                           // by the main window and its shadow during the scale choice
     bool plannedAfterMove_ = false;
     std::array<bool, board_reference::CELLS> candidateChecked_{};
     board_reference::Cell checkedCell_;  // the sample point's cell of the check being taken
+    board_reference::Cell nextCheck_;    // the cell a check row by row takes next
 
     int32_t column_ = 0;
     int32_t row_ = 0;

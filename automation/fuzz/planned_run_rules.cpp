@@ -82,10 +82,15 @@ const char* PlannedRunRules::Take(const ObservedCall& call, RunState& expected) 
             if (!(call.region == Placed().Region())) return "the planned run looks at its board's region";
             planningLook_ = clicks_ == 0 || viewLooksSinceClick_ > 0;
             ++viewLooksSinceClick_;
+            nextRead_ = {1, 1};
             pumpsSinceLook_ = 0;
             return nullptr;
-        case Call::Read:
-            return Placed().CellOf(call.at) ? nullptr : "the planned run reads its cells' sample points";
+        case Call::Read: {
+            const std::optional<board_reference::Cell> cell = Placed().CellOf(call.at, nextRead_);
+            if (!cell) return "the planned run reads its cells' sample points";
+            nextRead_ = cell->Next();
+            return nullptr;
+        }
         case Call::Pump:
             phase_ = Phase::Playing;
             ++pumpsSinceLook_;

@@ -27,6 +27,9 @@ public:
     // rule the call breaks, or nullptr.
     const char* Take(const ObservedCall& call, RunState& expected);
 
+    // Whether the run plans from the look just taken.
+    bool PlansFromLatestLook() const { return planningLook_; }
+
 private:
     enum class Phase { Playing, Pausing, Confirming, Pumping };
 
@@ -44,6 +47,7 @@ private:
     bool stopSeen_ = false;
     int32_t clicks_ = 0;
     int32_t viewLooksSinceClick_ = 0;
-    bool planningLook_ = false;   // the latest look is one the run plans from
-    int64_t pumpsSinceLook_ = 0;  // since the latest look outside a confirmation
+    bool planningLook_ = false;             // the latest look is one the run plans from
+    int64_t pumpsSinceLook_ = 0;            // since the latest look outside a confirmation
+    board_reference::Cell nextRead_{1, 1};  // the cell a look read row by row reads next
 };

@@ -68,6 +68,15 @@ constexpr int64_t CALLS_BETWEEN_PUMPS =
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
 constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS);
 
+// The work the runs of one input may do, counted in calls and a try of a plan as a thousand (what
+// it costs here): a few tenths of a second. Past it the input's remaining hotkeys are dropped, so
+// that every pump delivers a stop and the runs end. It is more than any named seed needs (a planned
+// run counting lost clicks up to its budget, a plan of the program's own hundred tries), but it
+// keeps an input from running for seconds, as sixteen starts of a planned run did that plans again
+// after each of a hundred clicks that never show.
+constexpr int64_t CALLS_PER_TRY = 1000;
+constexpr int64_t MOST_WORK = 200'000;
+
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
     std::abort();
@@ -226,6 +235,7 @@ public:
         ++pumps_;
         ++pumpsSinceHotkey_;
         screen_.AtPump(pumps_);
+        if (number_ + triesPlanned_ * CALLS_PER_TRY > MOST_WORK) next_ = hotkeys_.size();
         while (next_ < hotkeys_.size() && pumpsSinceHotkey_ >= hotkeys_[next_].pumpsBefore) {
             Deliver(hotkeys_[next_++]);
         }
@@ -312,8 +322,8 @@ private:
     }
 
     ExpectedCalls& Innermost() {
-        if (nested_ == 0) Abort("nothing is called after the outermost run has returned");
-        return *calls_[nested_ - 1];
+        if (innermost_ == nullptr) Abort("nothing is called after the outermost run has returned");
+        return *innermost_;
     }
 
     // Hands a call to the rules, with its number and the clock, after counting it against the budgets.
@@ -329,6 +339,8 @@ private:
         }
         ++tally_[static_cast<size_t>(call.call)];
         Innermost().Check(call);
+        if (call.call == Call::Look && Innermost().PlansFromLatestLook())
+            triesPlanned_ += Innermost().MostTries();
         seen_ = run_;
     }
 
@@ -397,12 +409,12 @@ private:
         if (nested_ == calls_.size()) Abort("hotkey calls nest deeper than the hotkeys allow");
         calls_[nested_].emplace(kind, seen_, run_, INTERVALS[interval_].ms, hotkey.budget, *this,
                                 number_ + 1);
-        ++nested_;
+        innermost_ = &*calls_[nested_++];
         const Tally before = tally_;
         HandleHotkey(run_, slots_, *this, hotkey.identifier, hotkey.budget);
         Observe({.call = Call::Return});
         if (tracing_ && kind == Kind::Start) Trace(before);
-        --nested_;
+        innermost_ = --nested_ == 0 ? nullptr : &*calls_[nested_ - 1];
         if (kind == Kind::Start) --activeRuns_;
         callsInStretch_ = 0;
         readsInStretch_ = 0;
@@ -440,6 +452,7 @@ private:
     // is used again, without an allocation, by the next call at its depth.
     std::array<std::optional<ExpectedCalls>, MOST_HOTKEYS + 2> calls_;
     size_t nested_ = 0;
+    ExpectedCalls* innermost_ = nullptr;
     ScreenPoint pointer_;
     size_t interval_ = 0;
     bool planned_ = false;
@@ -455,6 +468,7 @@ private:
     int64_t pumpsSinceHotkey_ = 0;
     int64_t activeRuns_ = 0;
     int64_t callsMade_ = 0;
+    int64_t triesPlanned_ = 0;  // at most, by the plans' budgets
     int64_t callBudget_ = 0;
     int64_t callsInStretch_ = 0;
     int64_t readsInStretch_ = 0;
