@@ -127,7 +127,7 @@ void ExpectedCalls::Check(const ObservedCall& call) {
                                           : Step::PassTop;
     }
     if (step_ == Step::Planned) {
-        RunState expected;
+        RunState expected = seen_;
         if (const char* broken = plannedRun_->Take(call, expected)) Fail(broken);
         CheckRecord(expected);
         if (call.call == Call::Return) step_ = Step::Returned;

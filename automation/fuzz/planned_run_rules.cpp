@@ -62,7 +62,6 @@ const char* PlannedRunRules::CheckClick(const ObservedCall& call, RunState& expe
 }
 
 const char* PlannedRunRules::Take(const ObservedCall& call, RunState& expected) {
-    expected = seen_;
     // The run sets the flag itself only as it returns: seen before, it came from a stop in a pump.
     stopSeen_ = stopSeen_ || seen_.stopped != 0;
 

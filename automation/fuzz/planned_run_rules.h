@@ -23,8 +23,8 @@ public:
     PlannedRunRules(const RunState& seen, const RunState& live, PlanBudget budget,
                     const ScreenReference& screen);
 
-    // Takes one call of the run and sets in `expected` what the record must now hold. Returns the
-    // rule the call breaks, or nullptr.
+    // Takes one call of the run and changes in `expected`, which holds the record as seen, what the
+    // call must have changed. Returns the rule the call breaks, or nullptr.
     const char* Take(const ObservedCall& call, RunState& expected);
 
     // Whether the run plans from the look just taken.

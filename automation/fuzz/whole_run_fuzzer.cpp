@@ -15,6 +15,12 @@
 // identifier, and for a start the pointer position and the byte of text, mode and budget. Once the
 // hotkeys are used up, every pump delivers a stop, so that a run the input never stops still ends.
 //
+// What keeps a run cheap enough to explore, and should stay so as the screen and the rules grow:
+// the screen's geometry is worked out once per input; no call's check allocates, and each does work
+// in proportion to the call, not to the board (but at a candidate's end, a window's move or a run's
+// return); a plan's budget is the input's choice; and an input's runs get a bounded amount of work
+// (MOST_WORK).
+//
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.
 #include <algorithm>
