@@ -30,6 +30,19 @@ bool IsBrick(Colour cell) {
     return cell != PlanBoard::EMPTY && cell != PlanBoard::NEITHER;
 }
 
+// Each direction from a cell, up, down, right and left, as a step in the cell array and the number
+// of cells out to the grid's edge.
+std::array<std::pair<int32_t, int32_t>, 4> DirectionsFrom(int32_t index) {
+    const int32_t column = ColumnOfIndex(index);
+    const int32_t row = RowOfIndex(index);
+    return {{
+        {-BOARD_COLUMNS, row - 1},
+        {BOARD_COLUMNS, BOARD_ROWS - row},
+        {1, BOARD_COLUMNS - column},
+        {-1, column - 1},
+    }};
+}
+
 // The fewest clicks that can remove `bricks`: fours, and a pair for what is left.
 int32_t FewestClicks(int32_t bricks) {
     return bricks / 4 + (bricks % 4 != 0 ? 1 : 0);
@@ -48,14 +61,7 @@ PlanBoard::PlanBoard(const BoardView& view, const ColourModel& colours) {
 PlanBoard::Removal PlanBoard::RemovalAt(int32_t index) const {
     Removal removal;
     if (cells_[index] != EMPTY) return removal;
-    const int32_t column = ColumnOfIndex(index);
-    // Each direction as a step in the cell array and the number of cells out to the grid's edge.
-    const std::array<std::pair<int32_t, int32_t>, 4> directions = {{
-        {-BOARD_COLUMNS, RowOfIndex(index) - 1},
-        {BOARD_COLUMNS, BOARD_ROWS - RowOfIndex(index)},
-        {1, BOARD_COLUMNS - column},
-        {-1, column - 1},
-    }};
+    const auto directions = DirectionsFrom(index);
     // As the probes leave them: the colour of the first brick in each direction, or the direction's
     // sentinel, 1 to 4, which no brick's colour equals.
     MetBricks met = {1, 2, 3, 4};
@@ -126,16 +132,18 @@ void ClickPlanner::Try(int32_t attempt) {
         const PlanBoard::Removal removal = removals[index];
         board.Remove(removal);
         clicks_.push_back({ColumnOfIndex(index), RowOfIndex(index), removal.count});
-        // Only cells in a row or column of a removed brick can have met it: only theirs change.
-        uint32_t rows = 0;
-        uint32_t columns = 0;
+        // A cell's removal depends only on the cell and the nearest brick each way: only the removed
+        // cells, and the cells out from each to the next brick, can have met a removed brick.
         for (int32_t i = 0; i < removal.count; ++i) {
-            rows |= 1u << (RowOfIndex(removal.cells[i]) - 1);
-            columns |= 1u << (ColumnOfIndex(removal.cells[i]) - 1);
-        }
-        for (int32_t cell = 0; cell < BOARD_CELLS; ++cell) {
-            if ((rows >> (RowOfIndex(cell) - 1) & 1u) != 0 || (columns >> (ColumnOfIndex(cell) - 1) & 1u) != 0) {
-                removals[cell] = board.RemovalAt(cell);
+            const int32_t removed = removal.cells[i];
+            removals[removed] = board.RemovalAt(removed);
+            for (const auto& [step, cells] : DirectionsFrom(removed)) {
+                int32_t at = removed;
+                for (int32_t k = 0; k < cells; ++k) {
+                    at += step;
+                    if (IsBrick(board.ColourAt(at))) break;
+                    removals[at] = board.RemovalAt(at);
+                }
             }
         }
     }

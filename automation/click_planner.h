@@ -47,7 +47,7 @@ struct PlannedClick {
 
 // The search's bound: this many tries, each a whole game played out by a seeded choice among the
 // allowed clicks, so that the same board always gives the same order on any machine. A try costs
-// about half a millisecond here, so a plan about 50 ms; twenty tries already clear every one of a
+// about 0.3 ms here, so a plan about 30 ms (planner_benchmark); twenty tries already clear every one of a
 // thousand deals, and the rest find orders with more fours (planned_deals_test). The search ends
 // sooner when it finds a clearing order no other can better. Memory: two boards, the clicks each
 // allows, the order of the try being made and the best order found.

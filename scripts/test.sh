@@ -21,7 +21,8 @@ cmake --preset windows
 cmake --build --preset windows -j"$(nproc)"
 scripts/with-wine-display.sh 1024x768 -- ctest --preset windows
 
-# The fuzzers, each for a fixed number of executions from its seed corpus.
+# The fuzzers, each for a fixed number of executions from its seed corpus, and every input of the
+# whole-run corpus once.
 cmake --preset fuzz
 cmake --build --preset fuzz -j"$(nproc)"
 ctest --preset fuzz

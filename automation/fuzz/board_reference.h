@@ -32,6 +32,8 @@ struct Cell {
     int32_t row = 0;
 
     int32_t Index() const { return (row - 1) * COLUMNS + (column - 1); }
+    // The next cell row by row, past the last the first.
+    Cell Next() const { return column < COLUMNS ? Cell{column + 1, row} : Cell{1, row < ROWS ? row + 1 : 1}; }
     bool operator==(const Cell&) const = default;
 };
 
@@ -44,6 +46,11 @@ public:
     int32_t X(int32_t column) const { return xs_[column - 1]; }
     int32_t Y(int32_t row) const { return ys_[row - 1]; }
     std::optional<Cell> CellOf(ScreenPoint point) const;
+    // The same, asking `likely` first: a run reads and checks its cells row by row.
+    std::optional<Cell> CellOf(ScreenPoint point, Cell likely) const {
+        if (At(likely) == point) return likely;
+        return CellOf(point);
+    }
     ScreenRect Region() const { return region_; }
     ScreenPoint Origin() const { return origin_; }
     double Scale() const { return scale_; }

@@ -308,7 +308,8 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
             break;
         case Step::CandidateChecks: {
             expected = Call::Check;
-            const std::optional<board_reference::Cell> cell = candidatePlacement_->CellOf(call.at);
+            const std::optional<board_reference::Cell> cell =
+                candidatePlacement_->CellOf(call.at, nextCheck_);
             if (!cell || candidateChecked_[cell->Index()]) {
                 Fail("the scale choice checks each sample point of the candidate once");
             }
@@ -500,10 +501,12 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             candidateSeen_ = board_reference::Verify([&](ScreenPoint point) { return screen_.InLatestLook(point); },
                                                      *candidatePlacement_, hidden_, board_reference::ColourReading());
             candidateChecked_.fill(false);
+            nextCheck_ = {1, 1};
             step_ = Step::CandidateChecks;
             break;
         case Step::CandidateChecks:
             candidateChecked_[checkedCell_.Index()] = true;
+            nextCheck_ = checkedCell_.Next();
             break;
         case Step::SearchCapture:
             step_ = Step::SearchOutcome;

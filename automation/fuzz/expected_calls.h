@@ -65,6 +65,9 @@ public:
     // The first call whose pixels a read may return: the run's first, or the current pass's look.
     int64_t FreshFrom() const { return std::max(begunAt_, passBegunAt_); }
     bool InPlannedRun() const { return step_ == Step::Rules && runRules_->Planned(); }
+    // Whether a planned run plans from the look just taken, and with how many tries at most.
+    bool PlansFromLatestLook() const { return InPlannedRun() && runRules_->PlansFromLatestLook(); }
+    int32_t MostTries() const { return budget_.tries; }
 
 private:
     enum class Step {
@@ -157,6 +160,7 @@ private:
     Step afterChecks_ = Step::ColumnTop;  // where a passed check goes on
     std::array<bool, board_reference::CELLS> candidateChecked_{};
     board_reference::Cell checkedCell_;  // the sample point's cell of the check being taken
+    board_reference::Cell nextCheck_;    // the cell a check row by row takes next
 
     int32_t column_ = 0;
     int32_t row_ = 0;

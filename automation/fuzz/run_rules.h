@@ -41,6 +41,8 @@ public:
     const char* Take(const ObservedCall& call, RunState& expected);
 
     bool Planned() const { return mode_ == Mode::Planned; }
+    // Whether a planned run plans from the look just taken.
+    bool PlansFromLatestLook() const { return Planned() && planningLook_; }
 
 private:
     enum class Phase { Playing, Pausing, Confirming, Uncovering, Noted };

@@ -22,6 +22,12 @@
 // choice is placed when its start comes, against the page where it is then. Once the hotkeys are
 // used up, every pump delivers a stop, so that a run the input never stops still ends.
 //
+// What keeps a run cheap enough to explore, and should stay so as the screen and the rules grow:
+// the screen's geometry is worked out once per input; no call's check allocates, and each does work
+// in proportion to the call, not to the board (but at a candidate's end, a window's move or a run's
+// return); a plan's budget is the input's choice; and an input's runs get a bounded amount of work
+// (MOST_WORK).
+//
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.
 #include <algorithm>
@@ -94,6 +100,15 @@ constexpr int64_t CALLS_BETWEEN_PUMPS = CANDIDATES * (1 + CELLS) + 8 + UNCOVERIN
                                         CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS + 2;
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
 constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS);
+
+// The work the runs of one input may do, counted in calls and a try of a plan as a thousand (what
+// it costs here): a few tenths of a second. Past it the input's remaining hotkeys are dropped, so
+// that every pump delivers a stop and the runs end. It is more than any named seed needs (a planned
+// run counting lost clicks up to its budget, a plan of the program's own hundred tries), but it
+// keeps an input from running for seconds, as sixteen starts of a planned run did that plans again
+// after each of a hundred clicks that never show.
+constexpr int64_t CALLS_PER_TRY = 1000;
+constexpr int64_t MOST_WORK = 200'000;
 
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
@@ -246,6 +261,7 @@ public:
         ++pumps_;
         ++pumpsSinceHotkey_;
         screen_.AtPump(pumps_);
+        if (number_ + triesPlanned_ * CALLS_PER_TRY > MOST_WORK) next_ = hotkeys_.size();
         while (next_ < hotkeys_.size() && pumpsSinceHotkey_ >= hotkeys_[next_].pumpsBefore) {
             Deliver(hotkeys_[next_++]);
         }
@@ -398,8 +414,8 @@ private:
     }
 
     ExpectedCalls& Innermost() {
-        if (nested_ == 0) Abort("nothing is called after the outermost run has returned");
-        return *calls_[nested_ - 1];
+        if (innermost_ == nullptr) Abort("nothing is called after the outermost run has returned");
+        return *innermost_;
     }
 
     // Hands a call to the rules, with its number and the clock, after counting it against the budgets.
@@ -415,6 +431,8 @@ private:
         }
         ++tally_[static_cast<size_t>(call.call)];
         Innermost().Check(call);
+        if (call.call == Call::Look && Innermost().PlansFromLatestLook())
+            triesPlanned_ += Innermost().MostTries();
         seen_ = run_;
     }
 
@@ -481,12 +499,12 @@ private:
         if (nested_ == calls_.size()) Abort("hotkey calls nest deeper than the hotkeys allow");
         calls_[nested_].emplace(kind, seen_, run_, INTERVALS[interval_].ms, hotkey.budget, *this,
                                 number_ + 1);
-        ++nested_;
+        innermost_ = &*calls_[nested_++];
         const Tally before = tally_;
         HandleHotkey(run_, slots_, *this, hotkey.identifier, hotkey.budget);
         Observe({.call = Call::Return});
         if (tracing_ && kind == Kind::Start) Trace(before);
-        --nested_;
+        innermost_ = --nested_ == 0 ? nullptr : &*calls_[nested_ - 1];
         if (kind == Kind::Start) --activeRuns_;
         callsInStretch_ = 0;
         readsInStretch_ = 0;
@@ -527,6 +545,7 @@ private:
     // is used again, without an allocation, by the next call at its depth.
     std::array<std::optional<ExpectedCalls>, MOST_HOTKEYS + 2> calls_;
     size_t nested_ = 0;
+    ExpectedCalls* innermost_ = nullptr;
     ScreenPoint pointer_;
     size_t interval_ = 0;
     bool planned_ = false;
@@ -545,6 +564,7 @@ private:
     int64_t pumpsSinceHotkey_ = 0;
     int64_t activeRuns_ = 0;
     int64_t callsMade_ = 0;
+    int64_t triesPlanned_ = 0;  // at most, by the plans' budgets
     int64_t callBudget_ = 0;
     int64_t callsInStretch_ = 0;
     int64_t readsInStretch_ = 0;
