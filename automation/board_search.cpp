@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "board_check.h"
@@ -27,11 +29,16 @@ constexpr size_t MOST_PLACES = 64;
 class LightMask {
 public:
     LightMask(const ScreenPicture& picture, ScreenRect hidden) : area_(picture.covered), light_(picture.pixels.size()) {
+        const ScreenRect hiddenHere = Overlap(hidden, area_);
         for (int32_t y = 0; y < area_.height; ++y) {
+            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(area_.width);
             for (int32_t x = 0; x < area_.width; ++x) {
-                const ScreenPoint point{area_.left + x, area_.top + y};
-                const size_t at = static_cast<size_t>(y) * static_cast<size_t>(area_.width) + static_cast<size_t>(x);
-                light_[at] = hidden.Contains(point) || LooksLikeLightShade(picture.pixels[at]);
+                light_[row + static_cast<size_t>(x)] = LooksLikeLightShade(picture.pixels[row + static_cast<size_t>(x)]);
+            }
+            const int32_t screenY = area_.top + y;
+            if (hiddenHere.width > 0 && screenY >= hiddenHere.top && screenY < hiddenHere.top + hiddenHere.height) {
+                const auto from = light_.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(hiddenHere.left - area_.left));
+                std::fill(from, from + hiddenHere.width, uint8_t{1});
             }
         }
     }
@@ -40,7 +47,11 @@ public:
     bool Light(ScreenPoint point) const {
         return area_.Contains(point) &&
                light_[static_cast<size_t>(point.y - area_.top) * static_cast<size_t>(area_.width) +
-                      static_cast<size_t>(point.x - area_.left)];
+                      static_cast<size_t>(point.x - area_.left)] != 0;
+    }
+    // The row of screen line `y`, from the area's left edge; `y` must lie within the area.
+    const uint8_t* Row(int32_t y) const {
+        return light_.data() + static_cast<size_t>(y - area_.top) * static_cast<size_t>(area_.width);
     }
     // Light pixels from `from` on, one `step` at a time, up to `most`.
     int32_t Run(ScreenPoint from, ScreenPoint step, int32_t most) const {
@@ -52,7 +63,7 @@ public:
 
 private:
     ScreenRect area_;
-    std::vector<bool> light_;
+    std::vector<uint8_t> light_;  // a byte a pixel: a whole screen is looked at pixel by pixel
 };
 
 // The origin that the scans from `from` find over the picture: right along its row, then down its
@@ -85,10 +96,11 @@ struct Place {
     }
 };
 
-// A frame's inner corner: light above and left of it, not light above and left of both.
-bool IsFrameCorner(const LightMask& mask, ScreenPoint point) {
-    return mask.Light({point.x, point.y - 1}) && mask.Light({point.x - 1, point.y}) &&
-           mask.Holds({point.x - 1, point.y - 1}) && !mask.Light({point.x - 1, point.y - 1});
+// A frame's inner corner: light above and left of it, not light above and left of both. The rows
+// are the mask's rows of the corner's line and the line above it, `at` the corner's place in them
+// (at least 1).
+bool IsFrameCorner(const uint8_t* above, const uint8_t* here, size_t at) {
+    return above[at] != 0 && here[at - 1] != 0 && above[at - 1] == 0;
 }
 
 Place PlaceAt(const LightMask& mask, ScreenPoint origin, double largestScale) {
@@ -120,8 +132,10 @@ std::vector<Place> PlacesNear(const LightMask& mask, ScreenPoint near, std::opti
     std::vector<Place> places;
     const ScreenRect area = Overlap(mask.Area(), within);
     for (int32_t y = area.top + 1; y < area.top + area.height; ++y) {
+        const uint8_t* above = mask.Row(y - 1);
+        const uint8_t* here = mask.Row(y);
         for (int32_t x = area.left + 1; x < area.left + area.width; ++x) {
-            if (!IsFrameCorner(mask, {x, y})) continue;
+            if (!IsFrameCorner(above, here, static_cast<size_t>(x - mask.Area().left))) continue;
             const Place place = PlaceAt(mask, {x, y}, largest);
             if (place.FramesGridAt(smallest)) places.push_back(place);
         }
