@@ -42,7 +42,15 @@ const ColourReading& RunRules::Reading() {
 // reads it decides from are then that look's pixels. A run started in a pump shares the record, and
 // what the earlier run reads after it returns is not this run's to judge.
 bool RunRules::OwnLook() const {
-    return screen_.LatestBeginRunAt() == beginRunAt_ && screen_.LatestLookAt() > beginRunAt_;
+    return !NestedSince() && screen_.LatestLookAt() > beginRunAt_;
+}
+
+// Whether a run has begun in a pump since this one began. It leaves the record with its own board,
+// or none, while this run finishes the column it was in: the rest of the cell it was probing at the
+// place it had worked out, the column's other cells down the record's new rows. Where those reads
+// and clicks land is not this run's board to judge.
+bool RunRules::NestedSince() const {
+    return screen_.LatestBeginRunAt() != beginRunAt_;
 }
 
 // Which tries the planner makes, and so how many slices a plan from the latest look takes, is the
@@ -65,7 +73,7 @@ const char* RunRules::CheckClick(const ObservedCall& call, RunState& expected) {
         if (stopSeen_) return "no click once a pump has let a stop through";
         if (seen_.eliminatedCount >= BUDGET) return "no click once the counter has reached the budget";
     }
-    if (!Placed().CellOf(call.at)) return "a click lands on a cell's sample point";
+    if (!NestedSince() && !Placed().CellOf(call.at)) return "a click lands on a cell's sample point";
     // Where a run started in a pump looked since, the click's bricks are not this look's to know;
     // its count is still one of the rule's.
     looseConfirmation_ = !OwnLook();
@@ -194,10 +202,10 @@ const char* RunRules::Take(const ObservedCall& call, RunState& expected) {
             pumpsSinceLook_ = 0;
             return nullptr;
         case Call::Check:
-            return Placed().CellOf(call.at) ? nullptr : "a run checks its cells' sample points";
+            return NestedSince() || Placed().CellOf(call.at) ? nullptr : "a run checks its cells' sample points";
         case Call::Read:
             if (clickPending_) return "a pump follows each click's confirmation before the run reads again";
-            return Placed().CellOf(call.at) ? nullptr : "a run reads its cells' sample points";
+            return NestedSince() || Placed().CellOf(call.at) ? nullptr : "a run reads its cells' sample points";
         case Call::Pump:
             clickPending_ = false;
             ++pumpsSinceLook_;

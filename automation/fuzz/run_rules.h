@@ -50,6 +50,7 @@ private:
     const board_reference::Placement& Placed();
     const board_reference::ColourReading& Reading();
     bool OwnLook() const;
+    bool NestedSince() const;
     const char* CheckClick(const ObservedCall& call, RunState& expected);
     const char* CheckMove(const ObservedCall& call, RunState& expected);
     const char* CheckNote(const ObservedCall& call);
