@@ -102,13 +102,15 @@ constexpr int64_t CALLS_BETWEEN_PUMPS = CANDIDATES * (1 + CELLS) + 8 + UNCOVERIN
 constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS);
 
 // The work the runs of one input may do, counted in calls and a try of a plan as a thousand (what
-// it costs here): a few tenths of a second. Past it the input's remaining hotkeys are dropped, so
-// that every pump delivers a stop and the runs end. It is more than any named seed needs (a planned
-// run counting lost clicks up to its budget, a plan of the program's own hundred tries), but it
-// keeps an input from running for seconds, as sixteen starts of a planned run did that plans again
-// after each of a hundred clicks that never show.
+// it costs here): half a second at most. Past it the input's remaining hotkeys are dropped, so
+// that every pump delivers a stop and the runs end. It is more than any named seed needs: a click
+// that never shows costs about 8,000 calls (a thousand rounds of its confirmation at a step of a
+// millisecond), so a run counting lost clicks up to its budget makes about 500,000; a plan of the
+// program's own hundred tries counts 100,000. It keeps an input from running for seconds, as
+// sixteen starts of a planned run did that plans again after each of a hundred clicks that never
+// show.
 constexpr int64_t CALLS_PER_TRY = 1000;
-constexpr int64_t MOST_WORK = 200'000;
+constexpr int64_t MOST_WORK = 1'000'000;
 
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
