@@ -26,10 +26,6 @@ constexpr int32_t BRICK_TOLERANCE = 128;    // the most a brick's channel may mo
 constexpr int32_t LEAST_BRICK_POINTS = 20;  // a board worth calling unreadable shows some bricks
 constexpr int32_t BRICKS_PER_COLOUR = 20;   // the game deals twenty of each colour
 
-// The ten palette colours, as the decimal text holds them.
-constexpr std::array<Colour, 10> PALETTE = {6711039, 26316, 6737100, 12303291, 16737792,
-                                            16746751, 52224, 39423,   13421670, 13395660};
-
 int32_t Channel(Colour colour, int shift) {
     return (colour >> shift) & 0xFF;
 }

@@ -33,7 +33,7 @@ BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardSh
         if (found && !(found->origin == run.origin)) {
             run.origin = found->origin;
             run.lightParity = found->lightParity;
-            screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
+            screen.SetMainWindowLeft(MainWindowLeftBeside(run.origin, run.scale));
             AwaitBoardUncovered(screen, run.origin, run.scale, hidden, run.colours);
         }
         screen.Look(BoardRegion(run.origin, run.scale));

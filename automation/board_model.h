@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -20,6 +21,22 @@ inline constexpr Colour BACKGROUND_DARK = 0xEDEDED;
 // The ten brick colours as decimal COLORREF values, each enclosed by equals signs.
 inline constexpr std::string_view PALETTE_TEXT =
     "=6711039=26316=6737100=12303291=16737792=16746751=52224=39423=13421670=13395660=";
+
+// The same ten colours as numbers, in the text's order, read from it when the program is built.
+inline constexpr std::array<Colour, 10> PALETTE = [] {
+    std::array<Colour, 10> colours{};
+    size_t count = 0;
+    Colour value = 0;
+    for (size_t at = 1; at < PALETTE_TEXT.size(); ++at) {
+        if (PALETTE_TEXT[at] == '=') {
+            colours[count++] = value;
+            value = 0;
+        } else {
+            value = value * 10 + (PALETTE_TEXT[at] - '0');
+        }
+    }
+    return colours;
+}();
 
 // Truncates toward zero to 64 bits and keeps the low 32 bits as a signed value.
 // A NaN, or a value whose integer part does not fit in 64 bits, gives 0.

@@ -40,7 +40,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     run.scale = start.board->scale;
     run.colours = start.board->colours;
     run.lightParity = start.board->lightParity;
-    screen.SetMainWindowLeft(ToIntTowardZero(static_cast<double>(run.origin.x) + WINDOW_SHIFT * run.scale));
+    screen.SetMainWindowLeft(MainWindowLeftBeside(run.origin, run.scale));
     AwaitBoardUncovered(screen, run.origin, run.scale, start.hidden, run.colours);
     if (run.planned) {
         PlayPlannedRun(run, screen, budget);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board_model.h"
 #include "planned_run.h"
 #include "probe_slots.h"
 #include "run_state.h"
@@ -14,6 +15,11 @@ inline constexpr int32_t STOP_HOTKEY_ID = HOTKEY_FIRST_ID + 1;
 
 // Page pixels from the board origin's x to the main window's left edge during a run.
 inline constexpr int32_t WINDOW_SHIFT = 625;
+
+// Where the main window's left edge goes beside a board at `origin` drawn at `scale`.
+inline int32_t MainWindowLeftBeside(ScreenPoint origin, double scale) {
+    return ToIntTowardZero(static_cast<double>(origin.x) + WINDOW_SHIFT * scale);
+}
 
 // Handles one hotkey press. Any identifier but HOTKEY_FIRST_ID stops (and zeroes the counter) and
 // returns at once. HOTKEY_FIRST_ID while stopped starts a run that lasts as long as this call:
