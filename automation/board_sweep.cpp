@@ -84,6 +84,7 @@ BoardInView SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& scr
     const CellPlace cell{column, row, {x, down.At(row)}, across, down};
     const Colour centre = screen.ReadPixel(cell.point.x, cell.point.y);
     probeSlots.slots.fill(0);
+    BoardInView board = BoardInView::Unchanged;
     if (run.colours.IsEmptyCell(centre)) {
         // The probes pump, and a run started there sweeps with the same record. This cell's bricks
         // are therefore gathered apart and put into the record only once no pump can follow
@@ -102,16 +103,13 @@ BoardInView SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& scr
             std::array<ExpectedRemoval, 4> bricks{};
             const size_t brickCount = RemovedBricks(met, metAt, bricks);
             // The rest of the pass sees the board as the click left it.
-            const BoardInView board = ClickAndConfirm(run, screen, cell.point, removed,
-                                                      BoardRegion(run.origin, run.scale),
-                                                      std::span(bricks.data(), brickCount));
+            board = ClickAndConfirm(run, screen, cell.point, removed, BoardRegion(run.origin, run.scale),
+                                    std::span(bricks.data(), brickCount));
             if (board == BoardInView::Lost) return board;
-            screen.PumpPendingMessages();
-            return board;
         }
     }
     screen.PumpPendingMessages();
-    return BoardInView::Unchanged;
+    return board;
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ struct ScreenPicture {
         covered = part.width > 0 && part.height > 0 ? part : ScreenRect{};
         pixels.assign(static_cast<size_t>(covered.width) * static_cast<size_t>(covered.height), COLOUR_INVALID);
     }
+    // Holds `part` as `pixelAt(x, y)` shows each of its points.
+    template <typename PixelAt>
+    void Take(ScreenRect part, PixelAt pixelAt) {
+        Resize(part);
+        for (int32_t y = covered.top; y < covered.top + covered.height; ++y) {
+            for (int32_t x = covered.left; x < covered.left + covered.width; ++x) Pixel({x, y}) = pixelAt(x, y);
+        }
+    }
     Colour& Pixel(ScreenPoint point) {
         return pixels[static_cast<size_t>(point.y - covered.top) * static_cast<size_t>(covered.width) +
                       static_cast<size_t>(point.x - covered.left)];

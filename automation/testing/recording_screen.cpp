@@ -84,11 +84,8 @@ Colour RecordingScreen::WindowPixel(int32_t x, int32_t y) const {
 void RecordingScreen::CapturePicture(ScreenRect region, ScreenPicture& picture) {
     events_.push_back({ScreenEvent::Kind::Capture, region.left, region.top, region.width, region.height});
     CatchUp();
-    picture.Resize(Overlap(region, {0, 0, pixels_.width, pixels_.height}));
-    const ScreenRect kept = picture.covered;
-    for (int32_t y = kept.top; y < kept.top + kept.height; ++y) {
-        for (int32_t x = kept.left; x < kept.left + kept.width; ++x) picture.Pixel({x, y}) = ScreenPixel(x, y);
-    }
+    picture.Take(Overlap(region, {0, 0, pixels_.width, pixels_.height}),
+                 [&](int32_t x, int32_t y) { return ScreenPixel(x, y); });
 }
 
 

@@ -126,12 +126,15 @@ public:
     // The performance counter in milliseconds, not GetTickCount64, which moves only every 10 to 16 ms:
     // a click's confirmation tells by this clock whether a look took time.
     int64_t NowMs() override {
+        // Fixed at boot, so asked once; the confirmation reads the clock after every look.
+        static const LONGLONG frequency = [] {
+            LARGE_INTEGER perSecond;
+            QueryPerformanceFrequency(&perSecond);
+            return perSecond.QuadPart;
+        }();
         LARGE_INTEGER now;
-        LARGE_INTEGER frequency;
         QueryPerformanceCounter(&now);
-        QueryPerformanceFrequency(&frequency);
-        return now.QuadPart / frequency.QuadPart * 1000 +
-               now.QuadPart % frequency.QuadPart * 1000 / frequency.QuadPart;
+        return now.QuadPart / frequency * 1000 + now.QuadPart % frequency * 1000 / frequency;
     }
 
     void ShowNote(NothingToPlay why) override { ShowNoteWindow(WideText(NoteText(why))); }
@@ -172,11 +175,7 @@ protected:
             picture.Resize({});
             return;
         }
-        picture.Resize(frame_.Copied());
-        const ScreenRect copied = picture.covered;
-        for (int32_t y = copied.top; y < copied.top + copied.height; ++y) {
-            for (int32_t x = copied.left; x < copied.left + copied.width; ++x) picture.Pixel({x, y}) = frame_.At(x, y);
-        }
+        picture.Take(frame_.Copied(), [&](int32_t x, int32_t y) { return frame_.At(x, y); });
     }
 
 private:

@@ -53,14 +53,11 @@ void X11ScreenServices::Click(int32_t x, int32_t y) {
 }
 
 void X11ScreenServices::CapturePicture(ScreenRect region, ScreenPicture& picture) {
-    picture.Resize({});
-    if (!reader_.Capture(region)) return;
-    picture.Resize(reader_.Captured());
-    const ScreenRect captured = picture.covered;
-    for (int32_t y = captured.top; y < captured.top + captured.height; ++y) {
-        for (int32_t x = captured.left; x < captured.left + captured.width; ++x)
-            picture.Pixel({x, y}) = reader_.CapturedPixel(x, y);
+    if (!reader_.Capture(region)) {
+        picture.Resize({});
+        return;
     }
+    picture.Take(reader_.Captured(), [&](int32_t x, int32_t y) { return reader_.CapturedPixel(x, y); });
 }
 
 void X11ScreenServices::PauseMs(int32_t ms) {
