@@ -4,7 +4,7 @@
 #include "board_search.h"
 #include "look_check.h"
 #include "main_window_cover.h"
-#include "run_control.h"
+#include "window_beside_board.h"
 
 namespace {
 

@@ -7,19 +7,12 @@
 #include "probe_slots.h"
 #include "run_state.h"
 #include "screen_services.h"
+#include "window_beside_board.h"
 
 // The identifier of the first registered hotkey, Ctrl+Z: the only one that starts a run.
 inline constexpr int32_t HOTKEY_FIRST_ID = 33001;
 // The second registration's, Ctrl+X; any identifier but the first stops.
 inline constexpr int32_t STOP_HOTKEY_ID = HOTKEY_FIRST_ID + 1;
-
-// Page pixels from the board origin's x to the main window's left edge during a run.
-inline constexpr int32_t WINDOW_SHIFT = 625;
-
-// Where the main window's left edge goes beside a board at `origin` drawn at `scale`.
-inline int32_t MainWindowLeftBeside(ScreenPoint origin, double scale) {
-    return ToIntTowardZero(static_cast<double>(origin.x) + WINDOW_SHIFT * scale);
-}
 
 // Handles one hotkey press. Any identifier but HOTKEY_FIRST_ID stops (and zeroes the counter) and
 // returns at once. HOTKEY_FIRST_ID while stopped starts a run that lasts as long as this call:
