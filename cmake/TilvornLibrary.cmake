@@ -40,3 +40,17 @@ function(tilvorn_library name)
     target_link_libraries(${name}_checked PUBLIC tilvorn_sanitizers ${checked_links})
   endif()
 endfunction()
+
+# tilvorn_library_group(<name> LINKS <libraries> ...)
+# Defines <name> as one name for several libraries: an interface library that links them, and with
+# sanitized tests <name>_checked, which links their _checked twins.
+function(tilvorn_library_group name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+  if(TILVORN_SANITIZED_TESTS)
+    add_library(${name}_checked INTERFACE)
+    tilvorn_checked_libraries(checked_links ${ARG_LINKS})
+    target_link_libraries(${name}_checked INTERFACE ${checked_links})
+  endif()
+endfunction()

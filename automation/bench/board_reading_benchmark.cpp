@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "board_finding.h"
 #include "board_follow.h"
-#include "board_search.h"
 #include "display_profiles.h"
-#include "look_check.h"
+#include "picture_search.h"
+#include "run_board_check.h"
 #include "seeded_game.h"
+#include "start_board.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "board_check.h"
 #include "board_model.h"
+#include "board_verification.h"
 
 // Where the figures come from: Chromium's conversions to Display P3, generic RGB (gamma 1.8) and an
 // Apple RGB display profile moved the light shade F7F7F7 by at most 2 units a channel, the dark

@@ -1,9 +1,9 @@
 #include "board_follow.h"
 
 #include "board_model.h"
-#include "board_search.h"
-#include "look_check.h"
 #include "main_window_cover.h"
+#include "picture_search.h"
+#include "run_board_check.h"
 #include "window_beside_board.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "screen_services.h"
 
 // Keeping a run's board in view when the page moves under it or a window covers it. A look that
-// does not show the board as the run verified it (look_check.h) is never played from: the board is
+// does not show the board as the run verified it (run_board_check.h) is never played from: the board is
 // looked for around where it was, with one capture; where it has moved, the run follows it (the
 // window goes beside it again, and the run goes on from the same cell at the new place); where it
 // is not found, the run looks again in short steps, letting messages through between them so that
@@ -33,7 +33,7 @@ enum class BoardInView {
 using BoardShown = std::function<bool()>;
 
 // Checks the latest look at the run's board, and where it fails, follows the board or waits for it
-// as above. `shown` says whether a look shows the board; by default, the check of look_check.h.
+// as above. `shown` says whether a look shows the board; by default, the check of run_board_check.h.
 // A board that does not come back ends the run with `stopped` = 1 and a note, the window left
 // where it is.
 BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardShown& shown = {});

@@ -1,4 +1,4 @@
-#include "board_check.h"
+#include "board_verification.h"
 
 #include <algorithm>
 

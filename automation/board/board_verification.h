@@ -17,7 +17,7 @@ struct BoardCheck {
     int32_t lightParity = 0;  // the parity of column + row that most light shades follow
 };
 
-// How a board must look to be taken for one: see board_check.cpp for where the figures come from.
+// How a board must look to be taken for one: see board_verification.cpp for where the figures come from.
 inline constexpr int32_t LEAST_CONSIDERED_POINTS = 115;  // a third of the board
 inline constexpr int32_t LEAST_SHADES = 30;
 inline constexpr double LEAST_CLASSIFIED_SHARE = 0.97;

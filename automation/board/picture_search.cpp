@@ -1,4 +1,4 @@
-#include "board_search.h"
+#include "picture_search.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "board_check.h"
 #include "board_colours.h"
 #include "board_model.h"
+#include "board_verification.h"
 #include "board_view.h"
 
 namespace {

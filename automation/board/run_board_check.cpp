@@ -1,4 +1,4 @@
-#include "look_check.h"
+#include "run_board_check.h"
 
 #include "board_model.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "board_check.h"
+#include "board_verification.h"
 #include "main_window_cover.h"
 #include "scale_candidates.h"
 #include "screen_services.h"

@@ -1,4 +1,4 @@
-#include "board_finding.h"
+#include "start_board.h"
 
 #include "main_window_cover.h"
 #include "origin_location.h"

@@ -2,15 +2,15 @@
 
 #include <optional>
 
-#include "board_search.h"
 #include "nothing_to_play.h"
+#include "picture_search.h"
 #include "run_state.h"
 #include "screen_services.h"
 
 // The board a start plays, found from the pointer at run.anchor. The scans from the pointer and the
 // scale choice in the exact colours come first, exactly as when the player rests the pointer on the
 // red dot of a board that the screen shows as the game draws it. Where they find no board, one
-// capture around the pointer is searched (board_search.h): for a pointer near the board but off the
+// capture around the pointer is searched (picture_search.h): for a pointer near the board but off the
 // dot, and for a screen that shows the board's colours otherwise.
 struct StartBoard {
     std::optional<FoundBoard> board;

@@ -5,9 +5,9 @@
 #include <map>
 
 #include "board_model.h"
-#include "look_check.h"
 #include "main_window_cover.h"
 #include "reference_colours.h"
+#include "run_board_check.h"
 #include "scale_candidates.h"
 
 namespace board_reference {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "board_check.h"
+#include "board_verification.h"
 #include "colour_model.h"
 #include "observed_call.h"
 #include "screen_types.h"

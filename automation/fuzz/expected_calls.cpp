@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "board_model.h"
-#include "board_search.h"
 #include "nothing_to_play.h"
+#include "picture_search.h"
 #include "reference_colours.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "board_follow.h"
 #include "board_model.h"
-#include "board_search.h"
 #include "click_planner.h"
 #include "look_until.h"
 #include "nothing_to_play.h"
+#include "picture_search.h"
 
 using board_reference::BUDGET;
 using board_reference::ColourReading;

@@ -1,4 +1,4 @@
-#include "virtual_screen.h"
+#include "scripted_screen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Whole runs of the automation over a virtual screen that the input describes (virtual_screen.h),
+// Whole runs of the automation over a virtual screen that the input describes (scripted_screen.h),
 // with hotkeys delivered at the pumps that the input chooses. Every call the automation makes is
 // checked against the rules of a run (expected_calls.h, and run_rules.h where a run follows its
 // board or plans), every read against the frame rule below, every capture against the screen, and
@@ -50,7 +50,7 @@
 #include "run_control.h"
 #include "run_state.h"
 #include "screen_services.h"
-#include "virtual_screen.h"
+#include "scripted_screen.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "board_view.h"
 #include "click_confirmation.h"
 #include "click_planner.h"
-#include "look_check.h"
+#include "run_board_check.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "run_control.h"
 
-#include "board_finding.h"
 #include "board_model.h"
 #include "board_sweep.h"
 #include "interval_text.h"
 #include "main_window_cover.h"
 #include "planned_run.h"
+#include "start_board.h"
 
 void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int32_t identifier,
                   PlanBudget budget) {

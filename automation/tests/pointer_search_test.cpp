@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "board_model.h"
-#include "board_search.h"
 #include "page_drawing.h"
+#include "picture_search.h"
 #include "run_control.h"
 #include "seeded_game.h"
 

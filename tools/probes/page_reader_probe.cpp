@@ -18,9 +18,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "board_finding.h"
 #include "board_view.h"
 #include "run_state.h"
+#include "start_board.h"
 #include "windows_screen_services.h"
 
 namespace {
