@@ -103,7 +103,7 @@ Colour Blend(Colour colour, Colour toward, int percent) {
 
 }  // namespace
 
-VirtualScreen::VirtualScreen(FuzzInput& input)
+ScriptedScreen::ScriptedScreen(FuzzInput& input)
     : width(1 + input.Word() % 2560), height(1 + input.Word() % 1600), page_(ColourOfKind(input.Byte())) {
     const uint8_t layout = input.Byte();
     framed_ = (layout & 1) != 0;
@@ -218,7 +218,7 @@ void ReadCurve(FuzzInput& input, std::array<uint8_t, 256>& curve) {
 
 }  // namespace
 
-void VirtualScreen::ReadTransform(FuzzInput& input) {
+void ScriptedScreen::ReadTransform(FuzzInput& input) {
     const uint8_t kind = input.Byte();
     switch (kind % 4) {
         case 0:
@@ -265,7 +265,8 @@ void VirtualScreen::ReadTransform(FuzzInput& input) {
     }
 }
 
-bool VirtualScreen::ShowsPageBoard(const ScreenState& state, ScreenPoint origin, double scale, ScreenRect hidden) const {
+bool ScriptedScreen::ShowsPageBoard(const ScreenState& state, ScreenPoint origin, double scale,
+                                    ScreenRect hidden) const {
     if (!(origin == ScreenPoint{gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y}) ||
         std::abs(scale - scale_) > 1e-9 || state.boardGone) {
         return false;
@@ -282,7 +283,7 @@ bool VirtualScreen::ShowsPageBoard(const ScreenState& state, ScreenPoint origin,
     return true;
 }
 
-void VirtualScreen::ReadPageEvents(FuzzInput& input) {
+void ScriptedScreen::ReadPageEvents(FuzzInput& input) {
     const uint8_t which = input.Byte();
     if ((which & 1) != 0) {
         move_.afterClick = 1 + input.Byte() % 64;
@@ -299,18 +300,18 @@ void VirtualScreen::ReadPageEvents(FuzzInput& input) {
     if ((which & 4) != 0) removeAfterClick_ = 1 + input.Byte() % 64;
 }
 
-int32_t VirtualScreen::PageEvents() const {
+int32_t ScriptedScreen::PageEvents() const {
     return (move_.afterClick != 0 ? 1 : 0) + (cover_.afterClick != 0 ? 2 : 0) + (removeAfterClick_ != 0 ? 1 : 0);
 }
 
-Colour VirtualScreen::Shown(Colour colour) const {
+Colour ScriptedScreen::Shown(Colour colour) const {
     if (!transformed_ || (colour & ~0xFFFFFF) != 0) return colour;
     return channels_[0][colour & 0xFF] | channels_[1][(colour >> 8) & 0xFF] << 8 |
            channels_[2][(colour >> 16) & 0xFF] << 16;
 }
 
 template <int32_t CELLS>
-void VirtualScreen::Axis<CELLS>::Place(int32_t at, double scale) {
+void ScriptedScreen::Axis<CELLS>::Place(int32_t at, double scale) {
     origin = at;
     pitch = 25 * scale;
     for (int32_t k = 0; k <= CELLS; ++k) edges[k] = game::Snap(k * 25, scale);
@@ -321,7 +322,7 @@ void VirtualScreen::Axis<CELLS>::Place(int32_t at, double scale) {
 }
 
 template <int32_t CELLS>
-int32_t VirtualScreen::Axis<CELLS>::CellOf(int32_t coordinate) const {
+int32_t ScriptedScreen::Axis<CELLS>::CellOf(int32_t coordinate) const {
     const int64_t offset = int64_t{coordinate} - origin;
     if (offset < 0 || offset >= edges[CELLS]) return 0;
     // The cell by the pitch, then moved to the snapped edges, which grow and lie within a pixel
@@ -332,28 +333,28 @@ int32_t VirtualScreen::Axis<CELLS>::CellOf(int32_t coordinate) const {
     return k + 1;
 }
 
-Colour VirtualScreen::Shade(int32_t cell) const {
+Colour ScriptedScreen::Shade(int32_t cell) const {
     const int32_t parity = (cell % COLUMNS + 1 + cell / COLUMNS + 1) % 2;
     return parity == lightParity_ ? reference::LIGHT : reference::DARK;
 }
 
-ScreenPoint VirtualScreen::PageCellAt(int32_t x, int32_t y) const {
+ScreenPoint ScriptedScreen::PageCellAt(int32_t x, int32_t y) const {
     const int32_t column = across_.CellOf(x);
     const int32_t row = down_.CellOf(y);
     if (column == 0 || row == 0) return {};
     return {column, row};
 }
 
-ScreenPoint VirtualScreen::CellAt(ScreenPoint point) const {
+ScreenPoint ScriptedScreen::CellAt(ScreenPoint point) const {
     return PageCellAt(point.x - shown_.shift.x, point.y - shown_.shift.y);
 }
 
-bool VirtualScreen::Covered(ScreenPoint point) const {
+bool ScriptedScreen::Covered(ScreenPoint point) const {
     return std::any_of(rects_.begin(), rects_.end(),
                        [&](const Rect& rect) { return rect.area.Contains(point); });
 }
 
-Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
+Colour ScriptedScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return reference::OFF_SCREEN;
     if (windowDrawn_ && (state.window.Contains({x, y}) || state.vacated.Contains({x, y}))) return WINDOW_FACE;
     if (state.covered && coverArea_.Contains({x, y})) return cover_.colour;
@@ -364,7 +365,7 @@ Colour VirtualScreen::At(const ScreenState& state, int32_t x, int32_t y) const {
 }
 
 // The page at its own point (x, y), as it was drawn first, through the screen's colours.
-Colour VirtualScreen::PagePixel(int32_t x, int32_t y, const ScreenState& state) const {
+Colour ScriptedScreen::PagePixel(int32_t x, int32_t y, const ScreenState& state) const {
     if (state.boardGone) return Shown(page_);
     if (const ScreenPoint cell = PageCellAt(x, y); cell.x != 0) {
         return Shown(CellPixel(state.cells[Index(cell.x, cell.y)], cell, x, y));
@@ -396,7 +397,7 @@ void Fill(ScreenPicture& picture, ScreenRect rect, ScreenRect clip, Colour colou
 
 }  // namespace
 
-void VirtualScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const {
+void ScriptedScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const {
     // The page lies beneath everything: new room is filled with its colour as it is made, which
     // costs one pass over the picture's memory where clearing it first would cost two.
     picture.covered = Overlap(region, {0, 0, width, height});
@@ -451,7 +452,7 @@ void VirtualScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPic
     }
 }
 
-Colour VirtualScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const {
+Colour ScriptedScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const {
     if (!raised_ || !reference::IsBrick(colour)) return colour;
     // A brick one page pixel inside its cell, with a light top-left and a dark bottom-right bevel.
     const int32_t left = gridOrigin_.x + across_.brickFrom[cell.x - 1];
@@ -467,7 +468,7 @@ Colour VirtualScreen::CellPixel(Colour colour, ScreenPoint cell, int32_t x, int3
     return Blend(colour, 0, 30);
 }
 
-PointerChoice VirtualScreen::ReadPointer(FuzzInput& input) const {
+PointerChoice ScriptedScreen::ReadPointer(FuzzInput& input) const {
     PointerChoice choice;
     choice.kind = input.Byte();
     if ((choice.kind & 0xF0) == 0xA0 || choice.kind % 4 == 2) {
@@ -479,7 +480,7 @@ PointerChoice VirtualScreen::ReadPointer(FuzzInput& input) const {
     return choice;
 }
 
-std::optional<ScreenPoint> VirtualScreen::Pointer(const PointerChoice& choice) const {
+std::optional<ScreenPoint> ScriptedScreen::Pointer(const PointerChoice& choice) const {
     const ScreenPoint origin = GridOrigin();
     const ScreenPoint dot = {origin.x - frame_ / 2, origin.y - frame_ / 2};
     if ((choice.kind & 0xF0) != 0xA0) {
@@ -550,14 +551,14 @@ std::optional<ScreenPoint> VirtualScreen::Pointer(const PointerChoice& choice) c
     }
 }
 
-void VirtualScreen::Click(ScreenPoint at, int64_t nowMs) {
+void ScriptedScreen::Click(ScreenPoint at, int64_t nowMs) {
     const int32_t number = clicks_++;
     Take(number, at, nowMs);
     AfterClick(number + 1, nowMs);
     CatchUp(nowMs);
 }
 
-void VirtualScreen::AfterClick(int32_t number, int64_t nowMs) {
+void ScriptedScreen::AfterClick(int32_t number, int64_t nowMs) {
     if (number == move_.afterClick) {
         shown_.shift = {shown_.shift.x + move_.by.x, shown_.shift.y + move_.by.y};
     }
@@ -574,7 +575,7 @@ void VirtualScreen::AfterClick(int32_t number, int64_t nowMs) {
     if (number == removeAfterClick_) shown_.boardGone = true;
 }
 
-void VirtualScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
+void ScriptedScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
     if ((lostClicks_ >> (number % 6) & 1) != 0) return;
     if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) return;
     // Another window takes it.
@@ -606,7 +607,7 @@ void VirtualScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
     if (removed.count != 0) pending_.push_back(removed);
 }
 
-void VirtualScreen::MoveWindow(int32_t left, int64_t nowMs) {
+void ScriptedScreen::MoveWindow(int32_t left, int64_t nowMs) {
     if (windowDrawn_) {
         shown_.vacated = shown_.window;
         vacatedUntilMs_ = nowMs + lagMs_;
@@ -615,7 +616,7 @@ void VirtualScreen::MoveWindow(int32_t left, int64_t nowMs) {
     CatchUp(nowMs);
 }
 
-void VirtualScreen::CatchUp(int64_t nowMs) {
+void ScriptedScreen::CatchUp(int64_t nowMs) {
     if (nowMs >= vacatedUntilMs_ && shown_.vacated.width != 0) shown_.vacated = {};
     if (shown_.covered && nowMs >= coverUntilMs_) shown_.covered = false;
     // The removals still to show keep their order; each one due shows the game's cells.
@@ -631,7 +632,7 @@ void VirtualScreen::CatchUp(int64_t nowMs) {
     pending_.resize(kept);
 }
 
-void VirtualScreen::AtPump(int64_t pump) {
+void ScriptedScreen::AtPump(int64_t pump) {
     for (const Repaint& repaint : repaints_) {
         if (repaint.pump != pump) continue;
         truth_[repaint.cell] = repaint.colour;

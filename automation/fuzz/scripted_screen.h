@@ -46,9 +46,9 @@ struct PointerChoice {
 // drawn main window moved away, the page shows again after that lag too. Someone else may repaint a
 // cell at a chosen pump. Right after chosen clicks, the page may move by an offset, another window
 // may cover part of the grid for a while, and the board may go from the page for good.
-class VirtualScreen {
+class ScriptedScreen {
 public:
-    explicit VirtualScreen(FuzzInput& input);
+    explicit ScriptedScreen(FuzzInput& input);
 
     // What `state` shows at (x, y); off the screen, the invalid colour.
     Colour At(const ScreenState& state, int32_t x, int32_t y) const;

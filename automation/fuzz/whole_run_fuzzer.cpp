@@ -1,4 +1,4 @@
-// Whole runs of the automation over a virtual screen that the input describes (scripted_screen.h),
+// Whole runs of the automation over a scripted screen that the input describes (scripted_screen.h),
 // with hotkeys delivered at the pumps that the input chooses. Every call the automation makes is
 // checked against the rules of a run (expected_calls.h, and run_rules.h where a run follows its
 // board or plans), every read against the frame rule below, every capture against the screen, and
@@ -11,10 +11,10 @@
 // beginning; every other read is live, captured as it is made. The check is the fuzzer's own and
 // apart from that rule on purpose: it judges each read by when the pixel it returned was captured,
 // whatever served it, so that a fault in the rule shows as well as one in the automation's looks.
-// A capture is painted from the virtual screen a box at a time, and a few hundred of its pixels are
+// A capture is painted from the scripted screen a box at a time, and a few hundred of its pixels are
 // held against the screen read pixel by pixel.
 //
-// The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
+// The input, read front to back, missing bytes reading as 0: the screen (ScriptedScreen's
 // constructor, with its colour transform and the page's moves, cover and removal when its layout
 // byte asks); the first pointer choice and a byte for the interval text, the planned mode and the
 // plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
@@ -177,7 +177,7 @@ int32_t PumpsFrom(uint16_t word) {
     return (word & MOST_PUMPS_BEFORE_HOTKEY) >> (word >> 12);
 }
 
-Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
+Hotkey ReadHotkey(FuzzInput& input, const ScriptedScreen& screen) {
     Hotkey hotkey;
     hotkey.pumpsBefore = PumpsFrom(input.Word());
     switch (input.Byte() % 4) {
@@ -199,13 +199,13 @@ Hotkey ReadHotkey(FuzzInput& input, const VirtualScreen& screen) {
     return hotkey;
 }
 
-// The desktop as the automation sees it during the fuzzed runs: the virtual screen's pixels read
+// The desktop as the automation sees it during the fuzzed runs: the scripted screen's pixels read
 // in frames, a clock that pauses and waits advance, a pointer that clicks move, the window's boxes,
 // and pumps that deliver the input's hotkeys and someone else's repaints. Every call is handed to
 // the innermost hotkey call's ExpectedCalls.
 class FuzzScreen final : public FramedScreen, public ScreenReference {
 public:
-    FuzzScreen(VirtualScreen& screen, std::vector<Hotkey> hotkeys)
+    FuzzScreen(ScriptedScreen& screen, std::vector<Hotkey> hotkeys)
         : screen_(screen), hotkeys_(std::move(hotkeys)) {
         // Before the final stop the harness lets at most max(pumpsBefore, 1) pumps pass before each
         // hotkey and one more before that stop; each pump and hotkey call bounds a stretch of calls.
@@ -533,7 +533,7 @@ private:
             NOTES[static_cast<size_t>(latestNote_)], static_cast<long long>(nowMs_));
     }
 
-    VirtualScreen& screen_;
+    ScriptedScreen& screen_;
     const std::vector<Hotkey> hotkeys_;
     const bool tracing_ = std::getenv("WHOLE_RUN_TRACE") != nullptr;
     Tally tally_{};
@@ -584,7 +584,7 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput input(data, size);
-    VirtualScreen screen(input);
+    ScriptedScreen screen(input);
     Hotkey first;
     first.pointer = screen.ReadPointer(input);
     ReadBoxes(input, first);

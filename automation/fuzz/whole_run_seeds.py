@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the whole-run fuzzer's named seed inputs, one for each path a run can take, into
-corpus/whole_run/ beside this file. The layout of an input is that of VirtualScreen's constructor
+corpus/whole_run/ beside this file. The layout of an input is that of ScriptedScreen's constructor
 (scripted_screen.cpp: the screen, then the colour transform and the page's events where the layout
 byte's high bits ask for them) followed by the pointer and hotkeys of LLVMFuzzerTestOneInput
 (whole_run_fuzzer.cpp); change the three together. Each seed's screen is as large as its page
@@ -122,7 +122,7 @@ def screen(width=None, height=None, framed=True, raised=False, origin=(40, 90), 
     return data + (colours or b'') + (page or b'')
 
 
-# Where VirtualScreen::Pointer puts the pointer near the board but off the red dot, by the kind's low
+# Where ScriptedScreen::Pointer puts the pointer near the board but off the red dot, by the kind's low
 # four bits; the two bytes after the kind place it there (see scripted_screen.cpp).
 NEAR_BOARD = ['beside the dot', 'pink strip', 'frame top', 'frame left', 'frame right', 'frame bottom', 'brick',
               'empty cell', 'top-left corner', 'top-right corner', 'bottom-left corner', 'bottom-right corner',
