@@ -10,17 +10,10 @@
 set -euo pipefail
 
 scenario=$1
-tilvorn=$2
-desk_tool=$3
-board_exe=$4
-core_player=$5
 page_scale=${6:-1}
 display_scale=${7:-1}
-
-out="$PWD/play-test-output/$scenario${6:+-$6-on-$display_scale}"
-rm -rf "$out"
-mkdir -p "$out"
 source "$(dirname "$0")/session.sh"
+session_begin "$PWD/play-test-output/$scenario${6:+-$6-on-$display_scale}" "${@:2:4}"
 
 # The page's left margin hangs 8 pixels off the screen, so that Tilvorn's window, moved to the
 # origin's x + 625, still fits on a 1024-pixel-wide screen.

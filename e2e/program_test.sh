@@ -8,15 +8,9 @@
 set -euo pipefail
 
 scenario=$1
-tilvorn=$2
-desk_tool=$3
-board_exe=$4
 fatal_probe=$5
-
-out="$PWD/program-test-output/$scenario"
-rm -rf "$out"
-mkdir -p "$out"
 source "$(dirname "$0")/session.sh"
+session_begin "$PWD/program-test-output/$scenario" "${@:2:3}"
 
 button_events() { tr -d '\r' <"$out/watcher.out" | grep -cE '^(left|right) ' || true; }
 

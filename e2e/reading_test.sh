@@ -37,10 +37,7 @@ if [[ "${1:-}" == --inside ]]; then
 fi
 [[ $# -eq 5 ]] || { echo "usage: $0 [--dpi <dpi> <width>x<height>] <scenario>[,...] <four programs>" >&2; exit 2; }
 IFS=, read -r -a scenarios <<<"$1"
-tilvorn=$2
-desk_tool=$3
-board_exe=$4
-core_player=$5
+programs=("${@:2:4}")
 scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
 suffix=""
 ((dpi == 96)) || suffix=-at-$dpi-dpi
@@ -97,9 +94,7 @@ UNREADABLE_NOTE=$'找到了棋盘，但屏幕上棋盘的颜色分辨不清。\n
 
 run_scenario() {
   scenario=$1
-  out="$PWD/reading-test-output/$scenario$suffix"
-  rm -rf "$out"
-  mkdir -p "$out"
+  session_begin "$PWD/reading-test-output/$scenario$suffix" "${programs[@]}"
 
   # The table of games: the board's colour profile, its lag, the mode, where the pointer rests at
   # Ctrl+Z, and the board's move or cover.

@@ -8,16 +8,9 @@
 set -euo pipefail
 
 scenario=$1
-tilvorn=$2
-desk_tool=$3
-board_exe=$4
-core_player=$5
 soak_seconds=${6:-60}
-
-out="$PWD/reliability-test-output/$scenario"
-rm -rf "$out"
-mkdir -p "$out"
 source "$(dirname "$0")/session.sh"
+session_begin "$PWD/reliability-test-output/$scenario" "${@:2:4}"
 
 PAGE_X=-8
 PAGE_Y=40

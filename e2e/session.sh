@@ -1,6 +1,7 @@
 # Shared steps of the end-to-end scripts, sourced by them: programs started under Wine and
 # followed by pid, the desk tool, the practice board's log, and the user's key presses.
-# Needs DISPLAY and WINEPREFIX (scripts/with-wine-display.sh sets both), and before sourcing:
+# Needs DISPLAY and WINEPREFIX (scripts/with-wine-display.sh sets both), and before the first step
+# (session_begin sets them all):
 #   out         a folder for the programs' output
 #   desk_tool   the desk tool's .exe
 #   board_exe   TilvornBoard.exe
@@ -18,6 +19,15 @@ session_cleanup() {
 trap session_cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
+
+# session_begin <output folder> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> [<core player .exe>]:
+# how a scenario begins: the programs it acts through, and its output folder in $out, emptied of
+# what an earlier run of it left there.
+session_begin() {
+  out=$1 tilvorn=$2 desk_tool=$3 board_exe=$4 core_player=${5:-}
+  rm -rf "$out"
+  mkdir -p "$out"
+}
 
 fail() {
   echo "FAIL${scenario:+ ($scenario)}: $*" >&2

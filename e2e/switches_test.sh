@@ -14,17 +14,12 @@
 set -euo pipefail
 
 scenario=$1
-tilvorn=$2
-desk_tool=$3
-board_exe=$4
-core_player=$5
+programs=("${@:2:4}")
 shift 5
 
 name=$scenario${1:+-$1}${2:+-$2ms}
-out="$PWD/switches-test-output/$name"
-rm -rf "$out"
-mkdir -p "$out"
 source "$(dirname "$0")/session.sh"
+session_begin "$PWD/switches-test-output/$name" "${programs[@]}"
 
 # As in play_test.sh: Tilvorn's window, moved to the origin's x + 625, fits on the screen.
 PAGE_X=-8
