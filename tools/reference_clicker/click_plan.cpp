@@ -37,6 +37,28 @@ std::optional<std::vector<PlannedClick>> PlanClicks(const std::string& clicksPat
     return plan;
 }
 
+std::optional<std::vector<PlannedClick>> PlanFromCommandLine(const char* program, int argc, char** argv) {
+    const std::optional<ClickerOptions> options = ParseClickerOptions(argc, argv);
+    if (!options) {
+        std::fprintf(stderr, "usage: %s %s\n", program, CLICKER_USAGE);
+        return std::nullopt;
+    }
+    std::string error;
+    auto plan = PlanClicks(options->clicksPath, options->seed, options->origin, options->scale, error);
+    if (!plan) std::fprintf(stderr, "%s: %s\n", program, error.c_str());
+    return plan;
+}
+
+void PrintClickerReport(const char* platform, size_t clicks, long long looks, int unshown, double spanMs,
+                        double cpuMs) {
+    std::printf(
+        "reference %s: %zu clicks, %lld looks (%.1f a click), %d not shown within %lld ms, %.1f ms "
+        "from the first click to the last, cpu %.1f ms\n",
+        platform, clicks, looks, static_cast<double>(looks) / static_cast<double>(clicks), unshown,
+        static_cast<long long>(CLICK_SHOWN_BOUND_MS), spanMs, cpuMs);
+    std::fflush(stdout);
+}
+
 std::optional<ClickerOptions> ParseClickerOptions(int argc, char** argv) {
     ClickerOptions options;
     bool seeded = false;

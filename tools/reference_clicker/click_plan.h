@@ -39,6 +39,17 @@ struct ClickerOptions {
 std::optional<ClickerOptions> ParseClickerOptions(int argc, char** argv);
 inline constexpr const char* CLICKER_USAGE = "--seed N --origin X,Y [--scale S] --clicks FILE";
 
+// How both reference clickers begin: the script that their command line names. Nothing when the
+// command line is not understood or the script cannot be made; the usage, or why, is then on
+// standard error after `program`'s name, and the clicker exits with status 2.
+std::optional<std::vector<PlannedClick>> PlanFromCommandLine(const char* program, int argc, char** argv);
+
+// The line both reference clickers end with, which scripts/bench-speed.sh reads: the clicks, the
+// looks, the clicks not shown within CLICK_SHOWN_BOUND_MS, the time from the first click to the last
+// and the processor time, after "reference <platform>:".
+void PrintClickerReport(const char* platform, size_t clicks, long long looks, int unshown, double spanMs,
+                        double cpuMs);
+
 // How long a reference clicker waits for one click to show before it clicks the next anyway, as
 // Tilvorn does.
 inline constexpr int64_t CLICK_SHOWN_BOUND_MS = 1000;

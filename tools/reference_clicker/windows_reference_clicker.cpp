@@ -32,17 +32,8 @@ double CpuMilliseconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<ClickerOptions> options = ParseClickerOptions(argc, argv);
-    if (!options) {
-        std::fprintf(stderr, "usage: reference_clicker.exe %s\n", CLICKER_USAGE);
-        return 2;
-    }
-    std::string error;
-    const auto plan = PlanClicks(options->clicksPath, options->seed, options->origin, options->scale, error);
-    if (!plan) {
-        std::fprintf(stderr, "reference_clicker: %s\n", error.c_str());
-        return 2;
-    }
+    const auto plan = PlanFromCommandLine("reference_clicker.exe", argc, argv);
+    if (!plan) return 2;
     HDC screen = GetDC(nullptr);
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -76,11 +67,6 @@ int main(int argc, char** argv) {
     }
     const double cpu = CpuMilliseconds() - cpuBefore;
     ReleaseDC(nullptr, screen);
-    std::printf(
-        "reference windows: %zu clicks, %lld looks (%.1f a click), %d not shown within %lld ms, %.1f ms "
-        "from the first click to the last, cpu %.1f ms\n",
-        plan->size(), looks, static_cast<double>(looks) / static_cast<double>(plan->size()), unshown,
-        static_cast<long long>(CLICK_SHOWN_BOUND_MS), last - first, cpu);
-    std::fflush(stdout);
+    PrintClickerReport("windows", plan->size(), looks, unshown, last - first, cpu);
     return unshown == 0 ? 0 : 1;
 }

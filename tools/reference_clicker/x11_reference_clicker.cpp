@@ -109,17 +109,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::optional<ClickerOptions> options = ParseClickerOptions(argc, argv);
-    if (!options) {
-        std::fprintf(stderr, "usage: x11_reference_clicker %s\n", CLICKER_USAGE);
-        return 2;
-    }
-    std::string error;
-    const auto plan = PlanClicks(options->clicksPath, options->seed, options->origin, options->scale, error);
-    if (!plan) {
-        std::fprintf(stderr, "x11_reference_clicker: %s\n", error.c_str());
-        return 2;
-    }
+    const auto plan = PlanFromCommandLine("x11_reference_clicker", argc, argv);
+    if (!plan) return 2;
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "x11_reference_clicker: no X display\n");
@@ -154,12 +145,7 @@ int main(int argc, char** argv) {
             }
         }
         const double cpu = CpuMilliseconds() - cpuBefore;
-        std::printf(
-            "reference x11: %zu clicks, %lld looks (%.1f a click), %d not shown within %lld ms, %.1f ms "
-            "from the first click to the last, cpu %.1f ms\n",
-            plan->size(), capture.looks,
-            static_cast<double>(capture.looks) / static_cast<double>(plan->size()), unshown,
-            static_cast<long long>(CLICK_SHOWN_BOUND_MS), Milliseconds(last - first), cpu);
+        PrintClickerReport("x11", plan->size(), capture.looks, unshown, Milliseconds(last - first), cpu);
         status = unshown == 0 ? 0 : 1;
     }
     XCloseDisplay(display);
