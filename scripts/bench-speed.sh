@@ -98,6 +98,22 @@ row() {
     tee -a "$table"
 }
 
+# reference_game <clicker command...>: the reference clicker plays $out/clicks.list, the X server's
+# CPU measured meanwhile; the part's own `played` then judges what the page or board logged, and the
+# clicker's report in $out/reference.txt gives the rest of its row. Sets reference_ms.
+reference_game() {
+  local xcpu0 ref_looks ref_cpu
+  xcpu0=$(xserver_cpu_ns)
+  "$@" >"$out/reference.txt" || echo "note: the reference clicker: $(cat "$out/reference.txt")" >&2
+  xcpu=$(($(xserver_cpu_ns) - xcpu0))
+  played reference
+  reference_ms=$played_ms
+  ref_looks=$(sed -n 's/.* clicks, \([0-9]*\) looks.*/\1/p' "$out/reference.txt")
+  ref_cpu=$(sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p' "$out/reference.txt")
+  row "$screen_name" "$seed" "$count" "$reference_ms" "$reference_ms" "$ref_looks" \
+    "$(awk -v m="$ref_cpu" 'BEGIN { print m * 1e6 }')" "$xcpu" "$misses" reference
+}
+
 # judge <player> <clicks file>: sets misses, the player's clicks that removed nothing, and warns
 # when they are not the predicted ones.
 judge() {
@@ -221,17 +237,8 @@ if [[ "$part" == linux ]]; then
       awk '{ print "click", $1, $2 }' "$out/predicted.txt" >"$out/clicks.list"
       count=$(wc -l <"$out/predicted.txt")
 
-      xcpu0=$(xserver_cpu_ns)
-      "$reference" --seed "$seed" --origin "$origin_x,$origin_y" --scale "$screen_scale" \
-        --clicks "$out/clicks.list" >"$out/reference.txt" ||
-        echo "note: the reference clicker: $(cat "$out/reference.txt")" >&2
-      xcpu=$(($(xserver_cpu_ns) - xcpu0))
-      played reference
-      reference_ms=$played_ms
-      ref_looks=$(sed -n 's/.* clicks, \([0-9]*\) looks.*/\1/p' "$out/reference.txt")
-      ref_cpu=$(sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p' "$out/reference.txt")
-      row "$screen_name" "$seed" "$count" "$reference_ms" "$reference_ms" "$ref_looks" \
-        "$(awk -v m="$ref_cpu" 'BEGIN { print m * 1e6 }')" "$xcpu" "$misses" reference
+      reference_game "$reference" --seed "$seed" --origin "$origin_x,$origin_y" --scale "$screen_scale" \
+        --clicks "$out/clicks.list"
 
       for build in after ${BEFORE:+before}; do
         reload
@@ -258,8 +265,13 @@ source e2e/session.sh
 PAGE_X=-8
 PAGE_Y=40
 
-# board_span <player>: the board's clicks, judged against the prediction; sets played_ms and misses.
-board_span() {
+# wine_reference <arguments...>: the reference clicker under Wine, its report with Unix line ends.
+wine_reference() { wine "$reference" "$@" </dev/null | tr -d '\r'; }
+
+# played <player>: closes the board, so that its log is whole, then judges the clicks it logged
+# against the prediction; sets played_ms and misses.
+played() {
+  close_board
   board_clicks >"$out/$screen_name-$seed-clicks-$1.txt"
   judge "$1" "$out/$screen_name-$seed-clicks-$1.txt"
   tr -d '\r' <"$out/board.log" | awk '$1 == "click" { print $2 }' >"$out/$screen_name-$seed-times-$1.txt"
@@ -286,8 +298,8 @@ windows_game() {
   cpu=$(($(cpu_ns "$tilvorn_pid") - cpu0))
   xcpu=$(($(xserver_cpu_ns) - xcpu0))
   press "$board_x_window" ctrl+x
-  close_both
-  board_span "$1"
+  close_tilvorn
+  played "$1"
   looks=""
   [[ -n "$3" ]] || return 0
   local tilvorn_ms=$played_ms
@@ -312,18 +324,8 @@ if [[ "$part" == windows ]]; then
       start_board "$seed" "$PAGE_X" "$PAGE_Y" --lag "$lag"
       # A click at once after the board's start has landed off its cell under Wine.
       sleep 1
-      xcpu0=$(xserver_cpu_ns)
-      wine "$reference" --seed "$seed" --origin "$origin_x,$origin_y" --clicks "$(winepath -w "$out/clicks.list")" \
-        </dev/null | tr -d '\r' >"$out/reference.txt" ||
-        echo "note: the reference clicker: $(cat "$out/reference.txt")" >&2
-      xcpu=$(($(xserver_cpu_ns) - xcpu0))
-      close_board
-      board_span reference
-      reference_ms=$played_ms
-      ref_looks=$(sed -n 's/.* clicks, \([0-9]*\) looks.*/\1/p' "$out/reference.txt")
-      ref_cpu=$(sed -n 's/.*cpu \([0-9.]*\) ms.*/\1/p' "$out/reference.txt")
-      row "$screen_name" "$seed" "$count" "$reference_ms" "$reference_ms" "$ref_looks" \
-        "$(awk -v m="$ref_cpu" 'BEGIN { print m * 1e6 }')" "$xcpu" "$misses" reference
+      reference_game wine_reference --seed "$seed" --origin "$origin_x,$origin_y" \
+        --clicks "$(winepath -w "$out/clicks.list")"
 
       windows_game after "$root/build/windows/Tilvorn.exe" "$root/build/windows/tools/play_benchmark.exe"
       row "$screen_name" "$seed" "$count" "$reference_ms" "$played_ms" "$looks" "$cpu" "$xcpu" "$misses" after
