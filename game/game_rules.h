@@ -8,7 +8,7 @@
 // empty or holding a brick of one of ten colours, and the rule of a click. The practice board,
 // the board picture and the tests' live board all use this one description, which is written
 // from the game's side and shares nothing with the tool's own palette or its own click rule
-// (automation/click_rule.h). That is on purpose: this is the tests' oracle, against which the
+// (automation/run/click_rule.h). That is on purpose: this is the tests' oracle, against which the
 // tool's reading of the board and its clicks are held, so it must not share the tool's faults.
 namespace game {
 
