@@ -21,6 +21,7 @@ BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardSh
     if (run.lightParity < 0 || showsBoard()) return BoardInView::Unchanged;
 
     const ScreenPoint startedAt = run.origin;
+    const uint32_t begunAs = run.runsBegun;
     const int64_t deadline = screen.NowMs() + BOARD_RETURN_BOUND_MS;
     ScreenPicture picture;
     // Counted as well as timed, so that a clock that stands still cannot hold the run here.
@@ -45,7 +46,7 @@ BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardSh
             return BoardInView::Lost;
         }
         screen.PumpPendingMessages();
-        if (run.stopped != 0) return BoardInView::Lost;
+        if (run.stopped != 0 || LeftByNestedRun(run, begunAs)) return BoardInView::Lost;
         screen.PauseMs(BOARD_RETURN_STEP_MS);
     }
 }

@@ -26,7 +26,8 @@ inline constexpr int32_t FOLLOW_REACH = 10 * 25;
 enum class BoardInView {
     Unchanged,  // the board is where it was
     Moved,      // the board moved, and run.origin, the window and the latest look have followed it
-    Lost,       // the run has ended: stopped by the player, or the board not back within the bound
+    Lost,       // the run has ended: stopped by the player, or the board not back within the bound, or
+                // left by a run begun in a pump (LeftByNestedRun)
 };
 
 // Whether the latest look shows the run's board well enough to play from.

@@ -9,5 +9,6 @@
 //
 // Returns false when a scan reaches the screen's edge (an invalid colour) without meeting the
 // light shade: no board is under the pointer, and origin is then not a board origin.
-// A stop arriving meanwhile does not end a scan.
+// A stop arriving meanwhile does not end a scan. A run begun in one of its pumps does: the record is
+// then that run's, and false is returned with nothing more read (LeftByNestedRun).
 bool LocateBoardOrigin(RunState& run, ScreenServices& screen);

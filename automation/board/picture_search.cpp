@@ -122,19 +122,24 @@ int64_t DistanceSquared(ScreenRect rect, ScreenPoint point) {
 }
 
 // The places where a board's origin may lie near `near`, the nearest first: every frame corner
-// whose frame runs on far enough for the smallest of `scales`, and last, where the scans from
-// `scanFrom` end if given (a frame whose notch shows light as well, as on a screen that shows
-// light colours all as white, has no corner).
+// within `within` whose frame runs on far enough for the smallest of `scales`, and last, where the
+// scans from `scanFrom` end if given (a frame whose notch shows light as well, as on a screen that
+// shows light colours all as white, has no corner). None without a scale.
 std::vector<Place> PlacesNear(const LightMask& mask, ScreenPoint near, std::optional<ScreenPoint> scanFrom,
                               ScreenRect within, const std::vector<double>& scales) {
+    std::vector<Place> places;
+    if (scales.empty()) return places;
     const double smallest = *std::min_element(scales.begin(), scales.end());
     const double largest = *std::max_element(scales.begin(), scales.end());
-    std::vector<Place> places;
     const ScreenRect area = Overlap(mask.Area(), within);
-    for (int32_t y = area.top + 1; y < area.top + area.height; ++y) {
+    // A corner is told by the pixels above and left of it, so one on the picture's first line or
+    // column cannot be; one on the first line or column of `within` can, as on its last ones.
+    const int32_t top = std::max(area.top, mask.Area().top + 1);
+    const int32_t left = std::max(area.left, mask.Area().left + 1);
+    for (int32_t y = top; y < area.top + area.height; ++y) {
         const uint8_t* above = mask.Row(y - 1);
         const uint8_t* here = mask.Row(y);
-        for (int32_t x = area.left + 1; x < area.left + area.width; ++x) {
+        for (int32_t x = left; x < area.left + area.width; ++x) {
             if (!IsFrameCorner(above, here, static_cast<size_t>(x - mask.Area().left))) continue;
             const Place place = PlaceAt(mask, {x, y}, largest);
             if (place.FramesGridAt(smallest)) places.push_back(place);

@@ -15,7 +15,7 @@ bool ShowsBoard(const RunState& run, Colour colour, int32_t column, int32_t row)
 }
 
 template <typename Visit>
-void ForEachCheckedCell(Visit visit) {
+constexpr void ForEachCheckedCell(Visit visit) {
     for (int32_t row : CHECKED_ROWS) {
         for (int32_t column : CHECKED_COLUMNS) visit(column, row);
     }
@@ -23,6 +23,14 @@ void ForEachCheckedCell(Visit visit) {
         for (int32_t column : CHECKED_INNER_COLUMNS) visit(column, row);
     }
 }
+
+// A look passes only when every point visited shows the board, counted against CHECKED_POINTS.
+constexpr int32_t CellsVisited() {
+    int32_t visited = 0;
+    ForEachCheckedCell([&](int32_t, int32_t) { ++visited; });
+    return visited;
+}
+static_assert(CellsVisited() == CHECKED_POINTS, "the check visits exactly the checked points");
 
 }  // namespace
 

@@ -19,7 +19,8 @@ inline constexpr std::array<int32_t, 5> CHECKED_COLUMNS = {1, 6, 12, 18, 23};
 inline constexpr std::array<int32_t, 5> CHECKED_ROWS = {1, 4, 8, 12, 15};
 inline constexpr std::array<int32_t, 4> CHECKED_INNER_COLUMNS = {3, 9, 15, 21};
 inline constexpr std::array<int32_t, 4> CHECKED_INNER_ROWS = {2, 6, 10, 14};
-inline constexpr int32_t CHECKED_POINTS = 41;
+inline constexpr int32_t CHECKED_POINTS =
+    static_cast<int32_t>(CHECKED_COLUMNS.size() * CHECKED_ROWS.size() + CHECKED_INNER_COLUMNS.size() * CHECKED_INNER_ROWS.size());
 
 // Whether the latest look shows the run's board at every checked point: a shade or a brick by
 // run.colours, each shade on run.lightParity's side of the checker; a point off the screen counts

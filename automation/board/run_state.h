@@ -23,7 +23,16 @@ struct RunState {
     int32_t lightParity = -1;     // the parity of column + row whose empty cells show the light shade,
                                   // once the board verified; -1 while no board has
     bool planned = false;         // this run clears the board by a plan instead of the column sweep
+    uint32_t runsBegun = 0;       // how many starts have begun a run (LeftByNestedRun)
 };
+
+// Whether the run that began when `runsBegun` was `begunAs` has been left by a run begun since, in
+// one of its pumps: a stop and a start there run a whole run on this same record. The record is then
+// that run's, origin, scale and colours included, so the earlier run reads and clicks nothing more
+// from it and returns.
+inline bool LeftByNestedRun(const RunState& run, uint32_t begunAs) {
+    return run.runsBegun != begunAs;
+}
 
 // The program's one run record, all zero at process start but for the scale; the window's created
 // handler sets `stopped` to 1.

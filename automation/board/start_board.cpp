@@ -7,7 +7,13 @@
 
 StartBoard FindStartBoard(RunState& run, ScreenServices& screen) {
     StartBoard start;
-    if (LocateBoardOrigin(run, screen)) {
+    const uint32_t begunAs = run.runsBegun;
+    const bool originFound = LocateBoardOrigin(run, screen);
+    if (LeftByNestedRun(run, begunAs)) {
+        start.leftByNestedRun = true;
+        return start;
+    }
+    if (originFound) {
         start.hidden = HiddenByMainWindow(screen);
         if (const std::optional<ScaleChoice> choice = ChooseScale(screen, run.origin, run.anchor, start.hidden)) {
             start.board = FoundBoard{run.origin, choice->scale, ColourModel(), choice->lightParity};

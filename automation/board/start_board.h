@@ -16,7 +16,9 @@ struct StartBoard {
     std::optional<FoundBoard> board;
     NothingToPlay why = NothingToPlay::NoBoardNearPointer;  // when there is none
     ScreenRect hidden;  // what the main window hid while the board was looked for
+    bool leftByNestedRun = false;  // a run begun in the scans' pumps has taken the record
 };
 
-// Advances run.origin as the scans do; lets messages through only during the scans.
+// Advances run.origin as the scans do; lets messages through only during the scans. Where a run
+// begins in one of those pumps, nothing more is read, and the result says so.
 StartBoard FindStartBoard(RunState& run, ScreenServices& screen);

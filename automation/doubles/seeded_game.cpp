@@ -6,6 +6,17 @@
 #include "run_control.h"
 #include "window_design.h"
 
+namespace {
+
+// The calls of the column sweep and the run control, as RecordingScreen::SweepEvents keeps them.
+bool IsSweepCall(ScreenEvent::Kind kind) {
+    using Kind = ScreenEvent::Kind;
+    return kind == Kind::Read || kind == Kind::Click || kind == Kind::Pause || kind == Kind::Pump ||
+           kind == Kind::MoveWindow;
+}
+
+}  // namespace
+
 SeededGame::SeededGame(uint32_t seed, std::u16string intervalText, const GameSetup& setup)
     : SeededGame(game::Board::Deal(seed), std::move(intervalText), setup) {}
 
@@ -57,13 +68,19 @@ void SeededGame::Play() {
 int SeededGame::Passes() const {
     // A pass begins by reading cell (1, 1)'s sample point, straight after the window move or after
     // the pumps that close the previous pass (at least the cell's, the column's and the pass's own).
-    // Probes read that point too, but never after two pumps in a row.
-    const ScreenPoint first = SamplePoint({ORIGIN.x, ORIGIN.y}, 1, 1, run.scale);
+    // Probes read that point too, but never after two pumps in a row. The point lies where the run
+    // last looked at its board: a pass looks first, and a followed board is looked at where it went.
+    const ScreenRect region = BoardRegion({0, 0}, run.scale);
+    std::optional<ScreenPoint> first;
     int passes = 0;
     int pumpsInARow = 0;
     bool afterMove = false;
-    for (const ScreenEvent& event : screen.SweepEvents()) {
-        if (event.kind == ScreenEvent::Kind::Read && event.x == first.x && event.y == first.y &&
+    for (const ScreenEvent& event : screen.Events()) {
+        if (event.kind == ScreenEvent::Kind::Look && event.width == region.width && event.height == region.height) {
+            first = SamplePoint({event.x, event.y}, 1, 1, run.scale);
+        }
+        if (!IsSweepCall(event.kind)) continue;
+        if (event.kind == ScreenEvent::Kind::Read && first && event.x == first->x && event.y == first->y &&
             (afterMove || pumpsInARow >= 2)) {
             ++passes;
         }

@@ -140,6 +140,14 @@ ExpectedCalls::ExpectedCalls(Hotkey hotkey, const RunState& seen, const RunState
 
 void ExpectedCalls::Check(const ObservedCall& call) {
     call_ = &call;
+    // A run begun in one of this start's pumps has run on the same record: from its origin, scale
+    // and colours nothing is this run's to read or click, and it only returns.
+    if (beginRunAt_ != 0 && screen_.LatestBeginRunAt() != beginRunAt_ && step_ != Step::Returned) {
+        if (call.call != Call::Return) Fail("once a run has begun in one of its pumps, the earlier run only returns");
+        CheckRecord(seen_);
+        step_ = Step::Returned;
+        return;
+    }
     if (step_ == Step::Confirming || step_ == Step::Uncovering) {
         bool taken = false;
         if (const char* broken = awaiting_.Take(call, taken)) Fail(broken);
@@ -706,7 +714,7 @@ void ExpectedCalls::AfterMove(const RunState& record) {
 // look shows the run's board, the clicked cell empty and the click's bricks as the reads found them.
 void ExpectedCalls::CheckClickOnLook(const ObservedCall& call) {
     if (seen_.lightParity < 0) return;
-    if (screen_.LatestBeginRunAt() != beginRunAt_ || screen_.LatestLookAt() <= beginRunAt_) return;
+    if (screen_.LatestLookAt() <= beginRunAt_) return;
     board_reference::Removal removal;
     if (const char* broken = board_reference::ClickBreaks(screen_, board_reference::Placement(seen_.origin, seen_.scale),
                                                           Reading(), seen_.lightParity, call.at, removal)) {

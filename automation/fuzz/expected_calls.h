@@ -45,10 +45,12 @@
 // (AwaitRules); a pump follows every probe step without a brick, every cell, every column and every
 // pass. The pass's look and the confirmation's last look are each checked at the checked cells
 // (CheckRound); a look that the fuzzer finds does not show the run's board leaves the sweep to
-// RunRules, which holds while it follows the board or waits for it. A run started in a pump shares
-// the record, so every decision takes the flag, the counter, the interval, the origin, the scale,
-// the colours and the checker afresh from the record as the automation saw it then; colours are
-// read by the fuzzer's own reading of the record's (board_reference::ColourReading).
+// RunRules, which holds while it follows the board or waits for it. A stop let through by a pump
+// changes the record, so every decision takes the flag, the counter, the interval, the origin, the
+// scale, the colours and the checker afresh from the record as the automation saw it then; colours
+// are read by the fuzzer's own reading of the record's (board_reference::ColourReading). A run begun
+// in a pump runs on that same record; once it has begun, the earlier run makes no call but its
+// return.
 class ExpectedCalls {
 public:
     enum class Hotkey { Start, IgnoredStart, Stop };

@@ -25,7 +25,7 @@ RunRules::RunRules(Mode mode, const RunState& seen, const RunState& live, PlanBu
       hidden_(hidden),
       clickPending_(clickPending) {}
 
-// The board as placed now; a run nested in a pump may have moved it, and a followed board moves it.
+// The board as placed now; a followed board moves it.
 const Placement& RunRules::Placed() {
     if (!placement_ || !(placement_->Origin() == seen_.origin) || placement_->Scale() != seen_.scale) {
         placement_.emplace(seen_.origin, seen_.scale);
@@ -38,19 +38,11 @@ const ColourReading& RunRules::Reading() {
     return reading_;
 }
 
-// Whether the latest look is this run's own, made since its beginning with no run begun since: the
-// reads it decides from are then that look's pixels. A run started in a pump shares the record, and
-// what the earlier run reads after it returns is not this run's to judge.
+// Whether the latest look is this run's own, made since its beginning: the reads it decides from are
+// then that look's pixels. (Once a run has begun in one of its pumps, ExpectedCalls lets this one
+// only return.)
 bool RunRules::OwnLook() const {
-    return !NestedSince() && screen_.LatestLookAt() > beginRunAt_;
-}
-
-// Whether a run has begun in a pump since this one began. It leaves the record with its own board,
-// or none, while this run finishes the column it was in: the rest of the cell it was probing at the
-// place it had worked out, the column's other cells down the record's new rows. Where those reads
-// and clicks land is not this run's board to judge.
-bool RunRules::NestedSince() const {
-    return screen_.LatestBeginRunAt() != beginRunAt_;
+    return screen_.LatestLookAt() > beginRunAt_;
 }
 
 // Which tries the planner makes, and so how many slices a plan from the latest look takes, is the
@@ -73,32 +65,24 @@ const char* RunRules::CheckClick(const ObservedCall& call, RunState& expected) {
         if (stopSeen_) return "no click once a pump has let a stop through";
         if (seen_.eliminatedCount >= BUDGET) return "no click once the counter has reached the budget";
     }
-    if (!NestedSince() && !Placed().CellOf(call.at)) return "a click lands on a cell's sample point";
-    // Where a run started in a pump looked since, the click's bricks are not this look's to know;
-    // its count is still one of the rule's.
-    looseConfirmation_ = !OwnLook();
-    if (looseConfirmation_) {
-        const int32_t grown = live_.eliminatedCount - seen_.eliminatedCount;
-        if (grown != 2 && grown != 4) return "the counter grows by 2 or 4 just before each click";
-        expected.eliminatedCount = live_.eliminatedCount;
-    } else {
-        if (screen_.LatestCaptureAt() > screen_.LatestLookAt())
-            return "a run looks at its board again after a capture before it clicks";
-        board_reference::Removal removal;
-        if (const char* broken =
-                board_reference::ClickBreaks(screen_, Placed(), Reading(), seen_.lightParity, call.at, removal)) {
-            return broken;
-        }
-        if (Planned() && planningLook_ && !followSinceClick_ && !PlanLetMessagesThrough())
-            return "a plan lets messages through between its slices";
-        expected.eliminatedCount = seen_.eliminatedCount + removal.count;
-        if (live_.eliminatedCount != expected.eliminatedCount)
-            return "the counter grows by the bricks the click removes just before the click";
-        std::array<AwaitRules::Point, 4> bricks{};
-        for (int32_t i = 0; i < removal.count; ++i) bricks[i] = {Placed().At(removal.removed[i]), removal.colours[i]};
-        await_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), removal.count), Placed().Region(),
-                     Reading());
+    if (!Placed().CellOf(call.at)) return "a click lands on a cell's sample point";
+    if (!OwnLook()) return "a run clicks only from a look of its own";
+    if (screen_.LatestCaptureAt() > screen_.LatestLookAt())
+        return "a run looks at its board again after a capture before it clicks";
+    board_reference::Removal removal;
+    if (const char* broken =
+            board_reference::ClickBreaks(screen_, Placed(), Reading(), seen_.lightParity, call.at, removal)) {
+        return broken;
     }
+    if (Planned() && planningLook_ && !followSinceClick_ && !PlanLetMessagesThrough())
+        return "a plan lets messages through between its slices";
+    expected.eliminatedCount = seen_.eliminatedCount + removal.count;
+    if (live_.eliminatedCount != expected.eliminatedCount)
+        return "the counter grows by the bricks the click removes just before the click";
+    std::array<AwaitRules::Point, 4> bricks{};
+    for (int32_t i = 0; i < removal.count; ++i) bricks[i] = {Placed().At(removal.removed[i]), removal.colours[i]};
+    await_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), removal.count), Placed().Region(),
+                 Reading());
     phase_ = Phase::Pausing;
     clickPending_ = true;
     followSinceClick_ = false;
@@ -185,7 +169,7 @@ const char* RunRules::Take(const ObservedCall& call, RunState& expected) {
     if (phase_ == Phase::Pausing) {
         if (call.call != Call::Pause) return "the pause of the interval follows each click";
         if (call.value != seen_.intervalMs) return "the pause after a click lasts the interval";
-        phase_ = looseConfirmation_ ? Phase::Playing : Phase::Confirming;
+        phase_ = Phase::Confirming;
         return nullptr;
     }
     if (phase_ == Phase::Noted && call.call != Call::Return) return "a note is the run's last call before it returns";
@@ -202,10 +186,10 @@ const char* RunRules::Take(const ObservedCall& call, RunState& expected) {
             pumpsSinceLook_ = 0;
             return nullptr;
         case Call::Check:
-            return NestedSince() || Placed().CellOf(call.at) ? nullptr : "a run checks its cells' sample points";
+            return Placed().CellOf(call.at) ? nullptr : "a run checks its cells' sample points";
         case Call::Read:
             if (clickPending_) return "a pump follows each click's confirmation before the run reads again";
-            return NestedSince() || Placed().CellOf(call.at) ? nullptr : "a run reads its cells' sample points";
+            return Placed().CellOf(call.at) ? nullptr : "a run reads its cells' sample points";
         case Call::Pump:
             clickPending_ = false;
             ++pumpsSinceLook_;

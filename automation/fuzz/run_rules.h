@@ -50,7 +50,6 @@ private:
     const board_reference::Placement& Placed();
     const board_reference::ColourReading& Reading();
     bool OwnLook() const;
-    bool NestedSince() const;
     const char* CheckClick(const ObservedCall& call, RunState& expected);
     const char* CheckMove(const ObservedCall& call, RunState& expected);
     const char* CheckNote(const ObservedCall& call);
@@ -69,7 +68,6 @@ private:
     AwaitRules await_;
     Phase phase_ = Phase::Playing;
     bool clickPending_;           // a click made and no pump since
-    bool looseConfirmation_ = false;  // a click whose bricks the rules do not know
     bool selfStopped_ = false;    // the run set its flag itself
     bool stopSeen_ = false;       // a pump let a stop through
     int32_t clicks_ = 0;

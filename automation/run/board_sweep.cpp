@@ -43,9 +43,10 @@ struct CellPlace {
 // Walks from the cell to the grid's edge, one cell at a time, and keeps the first palette colour
 // met and where it was met. Everything else (empty shades, highlights, off-screen) is passed over;
 // on a board that the run verified, though, a point on the screen that shows neither a shade nor a
-// brick is something over the board, and `blind` says that the probe crossed one.
-void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt, bool& blind,
-              const RunState& run, ScreenServices& screen) {
+// brick is something over the board, and `blind` says that the probe crossed one. False when a run
+// begun in one of its pumps has left this one: the walk then reads nothing more.
+bool RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPoint& metAt, bool& blind,
+              const RunState& run, uint32_t begunAs, ScreenServices& screen) {
     slot = probe.slot;
     const int32_t steps = probe.stepsToEdge(cell.column, cell.row);
     for (int32_t step = 1; step <= steps; ++step) {
@@ -58,12 +59,14 @@ void RunProbe(const Probe& probe, const CellPlace& cell, int32_t& slot, ScreenPo
         if (brick != NO_GAME_COLOUR) {
             slot = brick;
             metAt = point;
-            return;
+            return true;
         }
         blind = blind || (run.lightParity >= 0 && colour != COLOUR_INVALID && !run.colours.IsEmptyCell(colour));
         slot = probe.slot;
         screen.PumpPendingMessages();
+        if (LeftByNestedRun(run, begunAs)) return false;
     }
+    return true;
 }
 
 // The bricks a click removes, where the probes met them.
@@ -77,23 +80,26 @@ size_t RemovedBricks(const MetBricks& met, const std::array<ScreenPoint, 4>& met
     return count;
 }
 
-// One cell; what became of the board if the cell was clicked.
-BoardInView SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& screen, int32_t column, int32_t row,
-                      int32_t x, GridAxis across) {
+// One cell; what became of the board if the cell was clicked. Lost as well when a run begun in one
+// of the cell's pumps has left this one, which then reads and clicks nothing more.
+BoardInView SweepCell(RunState& run, uint32_t begunAs, ProbeSlots& probeSlots, ScreenServices& screen,
+                      int32_t column, int32_t row, int32_t x, GridAxis across) {
     const GridAxis down{run.origin.y, run.scale};
     const CellPlace cell{column, row, {x, down.At(row)}, across, down};
     const Colour centre = screen.ReadPixel(cell.point.x, cell.point.y);
     probeSlots.slots.fill(0);
     BoardInView board = BoardInView::Unchanged;
     if (run.colours.IsEmptyCell(centre)) {
-        // The probes pump, and a run started there sweeps with the same record. This cell's bricks
-        // are therefore gathered apart and put into the record only once no pump can follow
-        // before the pair count, so that they alone decide its click.
+        // The probes pump, and a run started there sweeps with the same record and ProbeSlots. This
+        // cell's bricks are therefore gathered apart and put into the record only once no pump can
+        // follow before the pair count, so that they alone decide its click.
         MetBricks met{};
         std::array<ScreenPoint, 4> metAt{};
         bool blind = false;
         for (const Probe& probe : PROBES) {
-            RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], blind, run, screen);
+            if (!RunProbe(probe, cell, met[probe.slot - 1], metAt[probe.slot - 1], blind, run, begunAs, screen)) {
+                return BoardInView::Lost;
+            }
         }
         probeSlots.slots = met;
         const int32_t removed = BricksRemovedForPairCount(CountEqualPairs(probeSlots.slots));
@@ -109,12 +115,13 @@ BoardInView SweepCell(RunState& run, ProbeSlots& probeSlots, ScreenServices& scr
         }
     }
     screen.PumpPendingMessages();
-    return board;
+    return LeftByNestedRun(run, begunAs) ? BoardInView::Lost : board;
 }
 
 }  // namespace
 
 void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
+    const uint32_t begunAs = run.runsBegun;
     while (run.stopped == 0) {
         // Each pass sees the board as it is when the pass begins.
         screen.Look(BoardRegion(run.origin, run.scale));
@@ -129,8 +136,9 @@ void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
             GridAxis across{run.origin.x, run.scale};
             int32_t x = across.At(column);
             for (int32_t row = 1; row <= BOARD_ROWS; ++row) {
-                const BoardInView board = SweepCell(run, slots, screen, column, row, x, across);
-                // A board gone ends the run at once: nothing more is read from it, or clicked.
+                const BoardInView board = SweepCell(run, begunAs, slots, screen, column, row, x, across);
+                // A board gone, or a run begun in a pump, ends this run at once: nothing more is read
+                // from the board, or clicked.
                 if (board == BoardInView::Lost) return;
                 // A board followed to its new place goes on from the next cell there.
                 if (board == BoardInView::Moved) {
@@ -139,7 +147,9 @@ void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen) {
                 }
             }
             screen.PumpPendingMessages();
+            if (LeftByNestedRun(run, begunAs)) return;
         }
         screen.PumpPendingMessages();
+        if (LeftByNestedRun(run, begunAs)) return;
     }
 }

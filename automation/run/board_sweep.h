@@ -18,4 +18,7 @@
 // began or before the last click's pause ended. On a board that the run's start verified, every
 // such look is checked first, and a board that moved is followed and one gone ends the run
 // (board_follow.h); a cell whose probes cross something over the board is not clicked.
+//
+// A stop and a start let through by one of the sweep's pumps run a whole run there, on the same
+// record. Once that run has begun, this sweep reads and clicks nothing more, and returns.
 void SweepBoard(RunState& run, ProbeSlots& slots, ScreenServices& screen);

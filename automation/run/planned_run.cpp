@@ -10,11 +10,17 @@
 
 namespace {
 
+// Whether the run goes on after a pump: no stop let through, and no run begun there.
+bool GoesOnAfterPump(const RunState& run, uint32_t begunAs) {
+    return run.stopped == 0 && !LeftByNestedRun(run, begunAs);
+}
+
 // Plans in slices, letting messages through between them. Nothing when a stop arrived meanwhile.
-bool PlanInSlices(ClickPlanner& planner, int32_t triesPerSlice, RunState& run, ScreenServices& screen) {
+bool PlanInSlices(ClickPlanner& planner, int32_t triesPerSlice, RunState& run, uint32_t begunAs,
+                  ScreenServices& screen) {
     while (!planner.Search(triesPerSlice)) {
         screen.PumpPendingMessages();
-        if (run.stopped != 0) return false;
+        if (!GoesOnAfterPump(run, begunAs)) return false;
     }
     return true;
 }
@@ -46,6 +52,7 @@ bool LookAndRead(RunState& run, ScreenServices& screen, BoardView& view) {
 
 void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget) {
     const int32_t triesPerSlice = std::max(budget.triesPerSlice, 1);
+    const uint32_t begunAs = run.runsBegun;
     while (run.stopped == 0) {
         // The plan is made for, and clicked on, the board as it is placed now; when the board moves,
         // the same plan goes on at its new place.
@@ -55,7 +62,7 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget) {
         const double scale = run.scale;
         const ColourModel colours = run.colours;
         ClickPlanner planner(view, colours, budget.tries);
-        if (!PlanInSlices(planner, triesPerSlice, run, screen)) return;
+        if (!PlanInSlices(planner, triesPerSlice, run, begunAs, screen)) return;
         if (planner.Best().empty()) {
             run.stopped = 1;  // no allowed click is left
             return;
@@ -81,7 +88,7 @@ void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget) {
             if (board == BoardInView::Lost) return;
             if (board == BoardInView::Moved) origin = run.origin;
             screen.PumpPendingMessages();
-            if (run.stopped != 0) return;
+            if (!GoesOnAfterPump(run, begunAs)) return;
 
             BoardView now{};
             if (!LookAndRead(run, screen, now)) return;

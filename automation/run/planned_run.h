@@ -22,5 +22,6 @@ struct PlanBudget {
 // the next click. After every click the board is looked at again, and when it differs from what
 // the plan expects (a click that did not take, the player clicking too), it is planned again from
 // what is there. The run ends, `stopped` set to 1, when no allowed click is left; the counter and
-// the budget work as in the sweep.
+// the budget work as in the sweep. Once a run has begun in one of its pumps, it reads and clicks
+// nothing more, and returns.
 void PlayPlannedRun(RunState& run, ScreenServices& screen, PlanBudget budget = {});

@@ -27,9 +27,11 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     run.origin = run.anchor;
     run.colours = ColourModel();
     run.lightParity = -1;
+    ++run.runsBegun;
     screen.BeginRun();
 
     const StartBoard start = FindStartBoard(run, screen);
+    if (start.leftByNestedRun) return;  // the record is the later run's: nothing of it is this run's to act on
     if (!start.board) {
         // No window move and no click; the next start tries again.
         run.stopped = 1;

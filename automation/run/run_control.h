@@ -19,7 +19,9 @@ inline constexpr int32_t STOP_HOTKEY_ID = HOTKEY_FIRST_ID + 1;
 // interval and mode from the window, pointer as anchor, origin located, the scale at which the
 // board verifies chosen, main window moved aside by WINDOW_SHIFT at that scale, board swept (or
 // cleared by a plan) until stopped. Presses arriving during the run re-enter this function from
-// the run's message pumps. A planned run plans with `budget`.
+// the run's message pumps: a start let through there after a stop runs a whole run on the same
+// record, and once it has begun, the earlier run reads and clicks nothing more, and returns. A
+// planned run plans with `budget`.
 //
 // When no board is found under the pointer, or none verifies at any scale, the run ends there: no
 // window move, no click, and `stopped` is 1 again for the next start; the last call is the note

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board_follow.h"
 #include "board_model.h"
 #include "page_drawing.h"
 #include "picture_search.h"
@@ -151,6 +152,41 @@ TEST(BoardSearch, TakesTheNearerOfTwoBoards) {
         ASSERT_TRUE(search.board);
         EXPECT_EQ(search.board->origin, (ScreenPoint{origin, 90})) << pointerX;
     }
+}
+
+// A moved board is looked for as far every way: one exactly the reach left, right, above or below
+// where it was is found, one a pixel further is not.
+TEST(BoardSearch, NearReachesAsFarEveryWay) {
+    RecordingScreen screen(1400, 1100, game::PAGE_WHITE);
+    constexpr ScreenPoint origin = {350, 320};
+    game::DrawPage(screen.Pixels(), {origin.x, origin.y}, game::Board::Deal(SEED));
+    ScreenPicture picture;
+    screen.Capture({0, 0, 1400, 1100}, picture);
+    const struct {
+        const char* where;
+        ScreenPoint step;  // from where the board was looked for to where it lies
+    } sides[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"above", {0, -1}}, {"below", {0, 1}}};
+    for (const auto& side : sides) {
+        for (const int32_t away : {FOLLOW_REACH, FOLLOW_REACH + 1}) {
+            SCOPED_TRACE(testing::Message() << "the board " << away << " px " << side.where);
+            const ScreenPoint near = {origin.x - away * side.step.x, origin.y - away * side.step.y};
+            const std::optional<FoundBoard> found = SearchNear(picture, near, FOLLOW_REACH, 1.0, ColourModel(), {});
+            ASSERT_EQ(found.has_value(), away == FOLLOW_REACH);
+            if (found) {
+                EXPECT_EQ(found->origin, origin);
+            }
+        }
+    }
+}
+
+// Without a candidate scale there is no board to look for, and none is found.
+TEST(BoardSearch, FindsNoBoardWithoutAScale) {
+    SeededGame game(SEED, u"0");
+    ScreenPicture picture;
+    game.screen.Capture({0, 0, SeededGame::SCREEN_WIDTH, SeededGame::SCREEN_HEIGHT}, picture);
+    const BoardSearch search = SearchAroundPointer(picture, game.board.MarkedPoint(), {}, {});
+    EXPECT_FALSE(search.board);
+    EXPECT_FALSE(search.unreadableSeen);
 }
 
 }  // namespace

@@ -209,18 +209,54 @@ TEST_F(RunControlOnBoards, AStartAfterAStopRunsNestedAndTheEarlierRunStartsNoFur
     EXPECT_FALSE(right.Clicks().empty());
     EXPECT_EQ(left.Misses() + right.Misses(), 0);
 
-    // The earlier sweep finishes its column at the x it computed, but with rows placed by the origin
-    // the nested run left behind; then it returns without starting another column.
-    const int32_t column1X = CellCentreCoordinate(LEFT_ORIGIN.x, 1);
-    Expected tail;
-    for (int32_t row = 5; row <= BOARD_ROWS; ++row) {
-        tail.Read({column1X, CellCentreCoordinate(RIGHT_ORIGIN.y, row)}).Pump();
-    }
-    tail.Pump().Pump();
+    // The record is the nested run's now, its origin included: the earlier sweep reads nothing more
+    // of its column, clicks nothing and returns.
     ASSERT_GT(eventsAtNestedReturn, 0u);
     const std::vector<ScreenEvent> after(screen.Events().begin() + eventsAtNestedReturn,
                                          screen.Events().end());
-    EXPECT_EQ(after, tail.events);
+    EXPECT_EQ(after, std::vector<ScreenEvent>{});
+}
+
+// Wherever a stop and a start nest in an earlier run's pumps (its scans, a cell, a probe, a column's
+// end, a slice of its plan), the earlier run calls nothing once the nested run has returned: the
+// record's origin, scale and colours are the nested run's board, not its own.
+TEST(NestedRuns, LeaveTheEarlierRunNothingToReadOrClick) {
+    // The scans pump 8 times; from the sweep's first 64 pumps on, its cells, probes and columns
+    // repeat what went before, as a plan's slices do from its first 16.
+    const struct {
+        bool planned;
+        int64_t lastPump;
+    } runs[] = {{false, 72}, {true, 24}};
+    for (const auto [planned, lastPump] : runs) {
+        for (int64_t pump = 1; pump <= lastPump; ++pump) {
+            SCOPED_TRACE(testing::Message() << (planned ? "planned" : "sweep") << ", nested at pump " << pump);
+            RecordingScreen screen(1400, 560, game::PAGE_WHITE);
+            LiveBoard left(screen, LEFT_ORIGIN, game::Board::Deal(11));
+            LiveBoard right(screen, RIGHT_ORIGIN, game::Board::Deal(12));
+            screen.pointer = left.MarkedPoint();
+            screen.plannedMode = planned;
+            RunState run = StoppedRun();
+            ProbeSlots slots;
+            const auto press = [&](int32_t identifier) { HandleHotkey(run, slots, screen, identifier); };
+            size_t eventsAtNestedReturn = 0;
+            screen.AtPump(pump, [&] {
+                press(STOP_ID);
+                screen.pointer = right.MarkedPoint();
+                screen.plannedMode = false;
+                screen.AtPump(screen.Count(Kind::Pump) + 120, [&] { press(STOP_ID); });
+                press(HOTKEY_FIRST_ID);
+                eventsAtNestedReturn = screen.Events().size();
+            });
+            press(HOTKEY_FIRST_ID);
+
+            ASSERT_GT(eventsAtNestedReturn, 0u);
+            EXPECT_EQ(screen.Events().size(), eventsAtNestedReturn);
+            EXPECT_EQ(run.stopped, 1);
+            EXPECT_EQ(screen.windowLeft, RIGHT_ORIGIN.x + 625);
+            EXPECT_FALSE(right.Clicks().empty());
+            EXPECT_EQ(left.Misses() + right.Misses(), 0);
+        }
+    }
 }
 
 // The orders of a start: the box, then the pointer's x, then its y, at every start; and in every

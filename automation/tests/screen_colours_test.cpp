@@ -11,10 +11,10 @@ namespace {
 // The profiles of displays whose colour-managed browsers convert the page's colours.
 const char* const MANAGED[] = {"p3", "generic-rgb", "apple-rgb", "adobe-rgb", "rec2020", "ntsc"};
 
-const game::DisplayProfile& Profile(const char* name) {
-    const game::DisplayProfile* profile = game::FindDisplayProfile(name);
-    EXPECT_NE(profile, nullptr) << name;
-    return *profile;
+// The profile of that name; the test stops where there is none.
+void FindProfile(const char* name, const game::DisplayProfile*& profile) {
+    profile = game::FindDisplayProfile(name);
+    ASSERT_NE(profile, nullptr) << name;
 }
 
 // A seeded game seen through a display profile clicks exactly what the same game seen as the game
@@ -31,7 +31,7 @@ TEST(ProfiledGames, ClickTheCellsOfTheSameGameSeenExactly) {
             ASSERT_GT(exact.board.Clicks().size(), 50u);
             for (const char* name : MANAGED) {
                 SCOPED_TRACE(testing::Message() << name << " at " << scale << (planned ? ", planned" : ""));
-                setup.profile = &Profile(name);
+                ASSERT_NO_FATAL_FAILURE(FindProfile(name, setup.profile));
                 SeededGame game(2026, u"0", setup);
                 game.Play();
                 EXPECT_EQ(game.board.ClickedCells(), exact.board.ClickedCells());
@@ -51,7 +51,7 @@ TEST(ProfiledGames, LearnFromOneCaptureAndNoneAtTheExactColours) {
     EXPECT_TRUE(exact.run.colours.Exact());
     EXPECT_EQ(exact.screen.Count(ScreenEvent::Kind::Capture), 0);
     GameSetup setup;
-    setup.profile = &Profile("generic-rgb");
+    ASSERT_NO_FATAL_FAILURE(FindProfile("generic-rgb", setup.profile));
     SeededGame game(3, u"0", setup);
     game.Play();
     EXPECT_EQ(game.screen.Count(ScreenEvent::Kind::Capture), 1);
@@ -69,7 +69,9 @@ TEST(UnreadableBoards, AreRefusedAndSaySo) {
     for (bool clipped : {true, false}) {
         SCOPED_TRACE(clipped ? "hdr-clipped" : "two bricks as one");
         GameSetup setup;
-        if (clipped) setup.profile = &Profile("hdr-clipped");
+        if (clipped) {
+            ASSERT_NO_FATAL_FAILURE(FindProfile("hdr-clipped", setup.profile));
+        }
         SeededGame game(5, u"0", setup);
         if (!clipped) {
             const game::Rgb between = game::MakeRgb(230, 128, 0);

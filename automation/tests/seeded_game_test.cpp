@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "board_model.h"
 
 namespace {
@@ -55,6 +57,30 @@ TEST_P(SeededGames, PlayToTheEndWithoutAMiss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededGames, ::testing::Values(1u, 2u, 3u, 4u, 5u, 2026u));
+
+// The passes are counted where the board lies: a game on a page placed elsewhere, or moved during
+// the run, makes the same passes as the same game at the usual place.
+TEST(SeededGamePasses, AreCountedWhereTheBoardLies) {
+    SeededGame usual(2, u"0");
+    usual.Play();
+    ASSERT_GE(usual.Passes(), 2);
+    const struct {
+        const char* what;
+        std::optional<game::Point> origin;
+        int32_t moveAfterClicks;
+    } cases[] = {{"placed elsewhere", game::Point{210, 130}, 0}, {"moved after the 20th click", std::nullopt, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSetup setup;
+        setup.origin = c.origin;
+        setup.moveAfterClicks = c.moveAfterClicks;
+        setup.moveBy = {30, 40};
+        SeededGame game(2, u"0", setup);
+        game.Play();
+        ASSERT_EQ(game.board.ClickedCells(), usual.board.ClickedCells());
+        EXPECT_EQ(game.Passes(), usual.Passes());
+    }
+}
 
 // The same game on a page drawn larger or smaller: a display scale, a browser zoom, or both.
 TEST(ScaledGames, ClickTheSameCellsAsAt100Percent) {

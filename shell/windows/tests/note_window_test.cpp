@@ -37,8 +37,12 @@ TEST(NoteWindow, ShowsBesideThePointerWithoutTakingTheFocusAndGoesAwayByItself) 
     const POINT pointer{500, 300};
     MovePointerTo(pointer);
 
+    // The second note comes well into the first one's time, so that a note gone by the first one's
+    // time goes too early.
     ScreenServices& screen = WindowsScreenServices();
     screen.ShowNote(NothingToPlay::BoardCovered);
+    PumpMessagesFor(milliseconds(NOTE_SHOWN_MS / 3));
+    ASSERT_EQ(NoteWindows().size(), 1u);
     screen.ShowNote(NothingToPlay::NoBoardNearPointer);
     const auto shownAt = std::chrono::steady_clock::now();
     PumpMessagesFor(milliseconds(100));
