@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -111,7 +112,8 @@ Costs CostsOf(const std::vector<const Counted*>& shown) {
 
 // For each of up to ten colours, the palette colour it matches: each palette colour taken once, and
 // of all such matchings the one whose squared distances sum least. By subsets of the palette taken
-// so far: 10 x 1024 states.
+// so far: colours 0.. i-1 have taken i palette colours, so only the subsets of i colours are worked
+// out at step i, 1024 in all.
 std::vector<int> NearestMatching(const Costs& costs) {
     const size_t n = costs.size();
     constexpr size_t SUBSETS = size_t{1} << PALETTE.size();
@@ -122,6 +124,7 @@ std::vector<int> NearestMatching(const Costs& costs) {
     least[n].fill(0);
     for (size_t i = n; i-- > 0;) {
         for (size_t taken = 0; taken < SUBSETS; ++taken) {
+            if (static_cast<size_t>(std::popcount(taken)) != i) continue;
             double best = NONE;
             int8_t pick = -1;
             for (size_t p = 0; p < PALETTE.size(); ++p) {
