@@ -110,6 +110,8 @@ firefox_window_state() {
 #                 that it reads at its start; Adobe RGB in Firefox, as its
 #                 gfx.color_management.display_profile with gfx.color_management.mode 1 (which
 #                 manages every colour, not only tagged images)
+#   wide-gamut    Chromium with Wide Gamut RGB as the root window's _ICC_PROFILE
+#   prophoto      Chromium with ProPhoto RGB as the root window's _ICC_PROFILE
 # Chromium shows a display profile only with GPU compositing (SwiftShader here): with software
 # compositing it draws the exact colours whatever the profile. browser_colour_setting sets
 # colour_profile, the game's display profile that predicts what the screen shows, colour_within,
@@ -121,6 +123,8 @@ firefox_window_state() {
 browser_colour=""
 colour_icc_chromium=/usr/share/color/icc/colord/AppleRGB.icc
 colour_icc_firefox=/usr/share/color/icc/colord/AdobeRGB1998.icc
+colour_icc_wide_gamut=/usr/share/color/icc/colord/WideGamutRGB.icc
+colour_icc_prophoto=/usr/share/color/icc/colord/ProPhotoRGB.icc
 chromium_gpu_flags=(--use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader --ignore-gpu-blocklist)
 
 colour_args=()
@@ -134,6 +138,8 @@ browser_colour_setting() {
     chromium:generic-rgb) colour_profile=generic-rgb colour_within=1 ;;
     chromium:icc) colour_profile=apple-rgb colour_within=1 ;;
     firefox:icc) colour_profile=adobe-rgb colour_within=3 ;;
+    chromium:wide-gamut) colour_profile=wide-gamut colour_within=1 ;;
+    chromium:prophoto) colour_profile=prophoto colour_within=1 ;;
     *) fail "no colour setting '$browser_colour' for $browser" ;;
   esac
   colour_args=()
@@ -150,7 +156,7 @@ parse_page_scenario() {
   name=${name#"$browser"}
   name=${name#-}
   browser_colour=""
-  for colour in p3 generic-rgb icc; do
+  for colour in p3 generic-rgb icc wide-gamut prophoto; do
     if [[ "$name" == "$colour" || "$name" == "$colour"-* ]]; then
       browser_colour=$colour
       name=${name#"$colour"}
@@ -181,6 +187,12 @@ browser_start() {
     chromium:generic-rgb) colour_flags=("${chromium_gpu_flags[@]}" --force-color-profile=generic-rgb) ;;
     chromium:icc)
       "$desk_tool" display-profile "$colour_icc_chromium" || fail "could not give the screen $colour_icc_chromium"
+      colour_flags=("${chromium_gpu_flags[@]}")
+      ;;
+    chromium:wide-gamut | chromium:prophoto)
+      local icc=$colour_icc_wide_gamut
+      [[ "$browser_colour" == prophoto ]] && icc=$colour_icc_prophoto
+      "$desk_tool" display-profile "$icc" || fail "could not give the screen $icc"
       colour_flags=("${chromium_gpu_flags[@]}")
       ;;
   esac

@@ -7,7 +7,8 @@
 #   play-<browser>[-<colour>][-<ratio>][-zoom-<percent>][-dpi-<dpi>]
 #                                            a seeded board played as the core predicts at that
 #                                            scale; with -dpi-, the desktop's Xft.dpi set to it;
-#                                            with a colour (e2e/browser.sh: p3, generic-rgb, icc),
+#                                            with a colour (e2e/browser.sh: p3, generic-rgb, icc,
+#                                            wide-gamut, prophoto),
 #                                            on a colour-managed display, every click still the one
 #                                            the core predicts from the exact colours
 #   near-<browser>[-<ratio>]                 the same with the pointer 5 px above and left of the

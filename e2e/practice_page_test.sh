@@ -8,8 +8,8 @@
 #   lag-<browser>-<ratio>             with lag=MS the log has a click at once, the screen later
 #   move-<browser>-<ratio>            with move=K,DY a banner pushes the board DY down after K clicks
 # <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with (1
-# when left out); <colour> a colour-managed display (e2e/browser.sh: p3, generic-rgb or icc; the
-# desk tool gives Chromium's screen its ICC profile).
+# when left out); <colour> a colour-managed display (e2e/browser.sh: p3, generic-rgb, icc, wide-gamut
+# or prophoto; the desk tool gives Chromium's screen its ICC profile).
 # Every scenario first opens the page and checks it as it opens: its deal is game/'s, the screen
 # shows it at the scale asked for, every cell's centre pixel has the exact colour of its brick or
 # shade, the cells span whole pixels evenly, and at a scale of 1 the whole page is the Windows

@@ -12,6 +12,8 @@
 #   colours-generic-rgb-lagging    through generic RGB (gamma 1.8), showing each click 40 ms late,
 #                                  at an interval of 0
 #   colours-apple-rgb-planned      through Apple RGB, in the planned mode (--plan)
+#   colours-wide-gamut             through Wide Gamut RGB, where the green brick is 136 off in red
+#   colours-prophoto-planned       through ProPhoto RGB, in the planned mode
 #   colours-hdr-clipped-note       through a clipped HDR capture: no click, no window move, and
 #                                  the note that says the board cannot be read
 #   pointer-above-left-of-the-dot  Ctrl+Z with the pointer 5 px above and left of the dot
@@ -104,6 +106,8 @@ run_scenario() {
     colours-p3) profile=p3 ;;
     colours-generic-rgb-lagging) profile=generic-rgb lag=40 ;;
     colours-apple-rgb-planned) profile=apple-rgb plan=1 ;;
+    colours-wide-gamut) profile=wide-gamut ;;
+    colours-prophoto-planned) profile=prophoto plan=1 ;;
     colours-hdr-clipped-note) profile=hdr-clipped ;;
     pointer-above-left-of-the-dot) pointer=above-left ;;
     pointer-on-a-brick) pointer=brick ;;

@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-const std::array<DisplayProfile, 6> PROFILES = {{
+const std::array<DisplayProfile, 8> PROFILES = {{
     {"p3",
         "Display P3 (DCI-P3 primaries, D65 white, the sRGB curve as a table): DisplayP3.icm of "
         "Debian's argyll-ref; as Chromium's --force-color-profile=display-p3-d65, and any browser "
@@ -60,6 +60,24 @@ const std::array<DisplayProfile, 6> PROFILES = {{
          0.016528256219370274, 1.0518715742417422, -0.068382089215792252,
          0.017922091080909645, 0.050597659964000286, 0.93149178871095051},
         {2.1999969482421875, 1, 0, 0, 0}},
+    {"wide-gamut",
+        "Wide Gamut RGB (spectral primaries at 700, 525 and 450 nm, D50 white): WideGamutRGB.icc "
+        "of Debian's colord-data as the display's profile (the root window's _ICC_PROFILE), as "
+        "Chromium shows it: the file's primaries with the sRGB curve in place of its gamma 2.2 "
+        "(/usr/share/color/icc/colord/WideGamutRGB.icc)",
+        {0.59304605751246309, 0.40474955985493632, 0.0022239684221345146,
+         0.09540060117769554, 0.8431580025947959, 0.061434571748101824,
+         0.011614734752935006, 0.069072972436654723, 0.9193057710562732},
+        {2.3999999999999999, 0.94786729857819907, 0.052132701421800952, 0.077399380804953566, 0.04045}},
+    {"prophoto",
+        "ProPhoto RGB (ROMM primaries, two of them beyond the visible colours, D50 white): "
+        "ProPhotoRGB.icc of Debian's colord-data as the display's profile, as Chromium shows it: "
+        "the file's primaries with the sRGB curve in place of its gamma 1.8 "
+        "(/usr/share/color/icc/colord/ProPhotoRGB.icc)",
+        {0.52931132178411167, 0.33013636747276487, 0.14055260927732266,
+         0.098358892224092581, 0.87345996052610775, 0.028159592909647028,
+         0.016874889589982733, 0.11767075258050577, 0.86544781706999951},
+        {2.3999999999999999, 0.94786729857819907, 0.052132701421800952, 0.077399380804953566, 0.04045}},
 }};
 
 }  // namespace

@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
         {"generic RGB (gamma 1.8), pointer on the dot", 1.0, "generic-rgb", OnTheDot},
         {"Apple RGB at 150 %, pointer on the dot", 1.5, "apple-rgb", OnTheDot},
         {"Rec. 2020, pointer off the dot", 1.0, "rec2020", OffTheDot},
+        {"Wide Gamut RGB, pointer on the dot", 1.0, "wide-gamut", OnTheDot},
+        {"ProPhoto RGB at 150 %, pointer off the dot", 1.5, "prophoto", OffTheDot},
         {"HDR captured clipped, pointer on the dot", 1.0, "hdr-clipped", OnTheDot},
     };
     std::printf("%-44s %-6s %-8s %6s %7s %6s %8s %9s\n", "start", "board", "colours", "looks", "checks", "reads",

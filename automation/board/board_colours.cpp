@@ -1,20 +1,27 @@
 #include "board_colours.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <climits>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "board_model.h"
 #include "board_verification.h"
+#include "cielab.h"
 
 // Where the figures come from: Chromium's conversions to Display P3, generic RGB (gamma 1.8) and an
 // Apple RGB display profile moved the light shade F7F7F7 by at most 2 units a channel, the dark
-// shade EDEDED by at most 5 (E9E8E8), Firefox's to Adobe RGB EDEDED by 1; the bricks moved by up to
-// 0x5C (92, the green brick's red under Display P3) a channel, and wide-gamut panels are reported
-// about as far. A light shade stays at 240 a channel or above and a dark shade between 222 and 239,
-// so the two are told apart by brightness alone; the pink strip is no grey.
+// shade EDEDED by at most 5 (E9E8E8), Firefox's to Adobe RGB EDEDED by 1, and Chromium's to Wide
+// Gamut RGB and ProPhoto RGB kept both; a light shade stays at 240 a channel or above and a dark
+// shade between 222 and 239, so the two are told apart by brightness alone; the pink strip is no
+// grey. The bricks moved far more: under Wide Gamut RGB the green brick 00CC00 showed as 88BD3A,
+// 136 off in red, and in CIELAB the bricks moved by up to 36 (that green) while the nearest two
+// palette colours lie 16.8 apart, so that a moved brick may lie nearer another palette colour than
+// its own (that green lies 25 from another, 36 from its own). What holds under
+// every profile that keeps the colours apart is the assignment as a whole: the matching of the
+// shown colours to the palette whose squared distances sum least names each rightly, and
+// exchanging any two names costs at least 520 more (Wide Gamut, ProPhoto, Rec. 2020, P3, Apple RGB).
 
 namespace {
 
@@ -22,7 +29,14 @@ constexpr int32_t GREY_SPREAD = 6;          // the most a shade's channels may d
 constexpr int32_t LIGHT_LEAST = 240;        // a light shade's least channel
 constexpr int32_t DARK_LEAST = 222;         // a dark shade's channels
 constexpr int32_t DARK_MOST = 239;
-constexpr int32_t BRICK_TOLERANCE = 128;    // the most a brick's channel may move
+// The farthest in CIELAB a shown brick may lie from the nearest palette colour: the widest
+// profiles moved the bricks by up to 36.
+constexpr double BRICK_REACH = 50;
+// How much the sum of squared CIELAB distances must grow when two colours exchange their names, or
+// one takes a name that no colour has: below that, two colours lie too near to tell apart. A tenth
+// of the least that the real profiles give, which a brick shown 10 apart from another along the
+// line between their palette colours still passes.
+constexpr double LABEL_MARGIN = 100;
 constexpr int32_t LEAST_BRICK_POINTS = 20;  // a board worth calling unreadable shows some bricks
 constexpr int32_t BRICKS_PER_COLOUR = 20;   // the game deals twenty of each colour
 
@@ -50,13 +64,6 @@ int32_t Brightness(Colour colour) {
     return Channel(colour, 0) + Channel(colour, 8) + Channel(colour, 16);
 }
 
-// The largest difference in any channel.
-int32_t Distance(Colour a, Colour b) {
-    int32_t most = 0;
-    for (int shift = 0; shift <= 16; shift += 8) most = std::max(most, std::abs(Channel(a, shift) - Channel(b, shift)));
-    return most;
-}
-
 struct Counted {
     Colour colour;
     int32_t points = 0;
@@ -81,41 +88,54 @@ std::vector<Counted> CountColours(const BoardView& samples) {
     return counted;
 }
 
-int64_t SquaredDistance(Colour a, Colour b) {
-    int64_t sum = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-        const int64_t d = Channel(a, shift) - Channel(b, shift);
-        sum += d * d;
-    }
-    return sum;
+// The game's palette in CIELAB.
+const std::array<Cielab, PALETTE.size()>& PaletteCielab() {
+    static const std::array<Cielab, PALETTE.size()> palette = [] {
+        std::array<Cielab, PALETTE.size()> lab{};
+        for (size_t p = 0; p < PALETTE.size(); ++p) lab[p] = CielabOf(PALETTE[p]);
+        return lab;
+    }();
+    return palette;
 }
 
-// For each of up to ten colours, the palette colour it matches, or -1: each palette colour taken
-// once, none farther than BRICK_TOLERANCE, and of the matchings of the most colours the one whose
-// squared distances sum least. By subsets of the palette taken so far: 10 x 1024 states.
-std::vector<int> NearestMatching(const std::vector<const Counted*>& shown) {
-    constexpr int64_t NONE = INT64_MAX / 4;
-    const size_t n = shown.size();
+// The squared CIELAB distance of each shown colour to each palette colour.
+using Costs = std::vector<std::array<double, PALETTE.size()>>;
+
+Costs CostsOf(const std::vector<const Counted*>& shown) {
+    Costs costs(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Cielab lab = CielabOf(shown[i]->colour);
+        for (size_t p = 0; p < PALETTE.size(); ++p) costs[i][p] = SquaredDifference(lab, PaletteCielab()[p]);
+    }
+    return costs;
+}
+
+// For each of up to ten colours, the palette colour it matches: each palette colour taken once, and
+// of all such matchings the one whose squared distances sum least. By subsets of the palette taken
+// so far: colours 0.. i-1 have taken i palette colours, so only the subsets of i colours are worked
+// out at step i, 1024 in all.
+std::vector<int> NearestMatching(const Costs& costs) {
+    const size_t n = costs.size();
     constexpr size_t SUBSETS = size_t{1} << PALETTE.size();
-    // cost[i][taken]: the least cost of matching colours i.. with the palette colours not in `taken`;
-    // each unmatched colour costs more than any sum of distances, so that most are matched.
-    std::vector<std::array<int64_t, SUBSETS>> cost(n + 1);
+    constexpr double NONE = 1e300;
+    // least[i][taken]: the least sum of matching colours i.. with the palette colours not in `taken`.
+    std::vector<std::array<double, SUBSETS>> least(n + 1);
     std::vector<std::array<int8_t, SUBSETS>> choice(n + 1);
-    constexpr int64_t UNMATCHED = int64_t{3} * 255 * 255 * 11;
-    cost[n].fill(0);
+    least[n].fill(0);
     for (size_t i = n; i-- > 0;) {
         for (size_t taken = 0; taken < SUBSETS; ++taken) {
-            int64_t best = cost[i + 1][taken] + UNMATCHED;
+            if (static_cast<size_t>(std::popcount(taken)) != i) continue;
+            double best = NONE;
             int8_t pick = -1;
             for (size_t p = 0; p < PALETTE.size(); ++p) {
-                if ((taken >> p & 1u) != 0 || Distance(shown[i]->colour, PALETTE[p]) > BRICK_TOLERANCE) continue;
-                const int64_t c = SquaredDistance(shown[i]->colour, PALETTE[p]) + cost[i + 1][taken | (size_t{1} << p)];
+                if ((taken >> p & 1u) != 0) continue;
+                const double c = costs[i][p] + least[i + 1][taken | (size_t{1} << p)];
                 if (c < best) {
                     best = c;
                     pick = static_cast<int8_t>(p);
                 }
             }
-            cost[i][taken] = std::min(best, NONE);
+            least[i][taken] = best;
             choice[i][taken] = pick;
         }
     }
@@ -126,6 +146,25 @@ std::vector<int> NearestMatching(const std::vector<const Counted*>& shown) {
         if (match[i] >= 0) taken |= size_t{1} << match[i];
     }
     return match;
+}
+
+// Whether the matching stands by LABEL_MARGIN against every exchange of two names and every move
+// of one colour to a name that none has taken.
+bool NamesStandApart(const Costs& costs, const std::vector<int>& match) {
+    std::array<bool, PALETTE.size()> taken{};
+    for (const int p : match) taken[static_cast<size_t>(p)] = true;
+    for (size_t i = 0; i < match.size(); ++i) {
+        const auto mine = static_cast<size_t>(match[i]);
+        for (size_t j = i + 1; j < match.size(); ++j) {
+            const auto theirs = static_cast<size_t>(match[j]);
+            const double exchanged = costs[i][theirs] + costs[j][mine] - costs[i][mine] - costs[j][theirs];
+            if (exchanged < LABEL_MARGIN) return false;
+        }
+        for (size_t q = 0; q < PALETTE.size(); ++q) {
+            if (!taken[q] && costs[i][q] - costs[i][mine] < LABEL_MARGIN) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -165,7 +204,10 @@ LearnedColours LearnBoardColours(const BoardView& samples) {
         if (&c == light || &c == dark || c.points < 2 || !IsRealColour(c.colour) || LooksLikeLightShade(c.colour) ||
             Greyish(c.colour, DARK_LEAST, DARK_MOST))
             continue;
-        if (std::any_of(PALETTE.begin(), PALETTE.end(), [&](Colour p) { return Distance(c.colour, p) <= BRICK_TOLERANCE; }))
+        const Cielab lab = CielabOf(c.colour);
+        if (std::any_of(PaletteCielab().begin(), PaletteCielab().end(), [&](const Cielab& p) {
+                return SquaredDifference(lab, p) <= BRICK_REACH * BRICK_REACH;
+            }))
             shown.push_back(&c);
     }
     // Counted is in the colours' order, so that ties go the same way on every machine.
@@ -177,7 +219,9 @@ LearnedColours LearnBoardColours(const BoardView& samples) {
     int32_t couldClassify = light->points + (dark ? dark->points : 0);
     for (const Counted* c : shown) couldClassify += c->points;
     if (couldClassify < LEAST_CLASSIFIED_SHARE * considered) return {};
-    const std::vector<int> match = NearestMatching(shown);
+    const Costs costs = CostsOf(shown);
+    const std::vector<int> match = NearestMatching(costs);
+    const bool namesApart = NamesStandApart(costs, match);
     std::vector<ColourModel::Shown> bricks;
     int32_t brickPoints = 0;
     bool shownAsOne = false;
@@ -196,11 +240,13 @@ LearnedColours LearnBoardColours(const BoardView& samples) {
     if (boardLike && !dark) return {Learning::Unreadable, {}};
     if (!dark) return {};
     const int32_t offChecker = light->onParity[1 - lightParity] + dark->onParity[lightParity];
-    if (boardLike && shownAsOne && offChecker <= MOST_OFF_CHECKER_SHARE * (light->points + dark->points)) {
+    // So is one whose colours come too near to tell which is which.
+    const bool shownAlike = shownAsOne || !namesApart;
+    if (boardLike && shownAlike && offChecker <= MOST_OFF_CHECKER_SHARE * (light->points + dark->points)) {
         return {Learning::Unreadable, {}};
     }
     // Nor is a colour on more points than a game deals of one colour a brick elsewhere: it is two
     // bricks shown as one, or something that is no brick at all (the page beside the grid).
-    if (shownAsOne) return {};
+    if (shownAlike) return {};
     return {Learning::Learned, ColourModel::Learned(light->colour, dark->colour, bricks)};
 }

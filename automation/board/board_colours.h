@@ -5,22 +5,24 @@
 
 // Learning how this screen shows the game's colours from what a board's sample points show, when the
 // exact colours find no board: a colour-managed browser has converted the page's colours to the
-// display's profile. Shades move by a few units there, and bricks by up to about a hundred in a
-// channel, but each game colour still shows as one screen colour at every cell's centre.
+// display's profile. Shades move by a few units there, and bricks by up to 136 in a channel (36 in
+// CIELAB) on the widest displays, but each game colour still shows as one screen colour at every
+// cell's centre.
 //
 // The light shade is the colour most of the light-looking points show; the dark shade the
 // grey-looking colour that most points of the other parity of the checker show; each other colour
-// that two or more points show and that lies near a palette colour is a brick, matched to the
-// nearest palette colour that no nearer one has taken. What the model is then worth is for the
-// board's verification to say, as for the exact colours.
+// that two or more points show and that lies near a palette colour in CIELAB is a brick, and the
+// bricks are named by the matching to the palette whose squared CIELAB distances sum least. What
+// the model is then worth is for the board's verification to say, as for the exact colours.
 //
 // A board that is there but whose shades the screen shows as one (a capture of an HDR display,
-// where light colours clip to white), or one screen colour on more points than a game has bricks of
-// one colour (two brick colours shown as one), cannot be read: the model would mistake one game
-// colour for another.
+// where light colours clip to white), one screen colour on more points than a game has bricks of
+// one colour (two brick colours shown as one), or brick colours so near one another that exchanging
+// two names would fit about as well, cannot be read: the model would mistake one game colour for
+// another.
 enum class Learning {
     Learned,     // a model that the board's verification may take
-    Unreadable,  // a board whose shades or bricks the screen shows as one
+    Unreadable,  // a board whose shades or bricks the screen shows as one, or too near to tell apart
     NoBoard,     // nothing that looks like a board
 };
 

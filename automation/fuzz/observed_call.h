@@ -59,9 +59,9 @@ public:
     virtual Colour ShownFor(Colour game) const = 0;
     // Whether the latest capture shows the page's own board at `origin` and `scale`, every sample
     // point outside `hidden` and on the screen showing its cell as the page draws it and every such
-    // cell a shade or a brick of the game's, through a transform that keeps each brick colour within
-    // a hundred a channel of itself and nearer to itself than to any other: then a board's colours
-    // can be learned from it and named rightly.
+    // cell a shade or a brick of the game's, through a transform that keeps each brick colour nearer
+    // to itself in CIELAB than to any other: then a board's colours can be learned from it and named
+    // rightly.
     virtual bool CapturedCleanly(ScreenPoint origin, double scale, ScreenRect hidden) const = 0;
 
 protected:

@@ -6,9 +6,11 @@
 #include <limits>
 
 #include "board_model.h"
+#include "cielab.h"
 #include "game_rules.h"
 #include "page_drawing.h"
 #include "reference_colours.h"
+#include "wide_display.h"
 
 namespace {
 
@@ -220,6 +222,29 @@ void ReadCurve(FuzzInput& input, std::array<uint8_t, 256>& curve) {
 
 void ScriptedScreen::ReadTransform(FuzzInput& input) {
     const uint8_t kind = input.Byte();
+    if (kind % 8 == 4) {
+        // A wide-gamut display, which mixes the channels: its primaries between sRGB's and a wide
+        // space's.
+        const uint8_t red = input.Byte();
+        const uint8_t green = input.Byte();
+        const uint8_t blue = input.Byte();
+        wide_ = WideDisplay(red, green, blue, (kind & 8) != 0);
+        transformed_ = red != 0 || green != 0 || blue != 0;
+    } else {
+        ReadChannelCurves(kind, input);
+    }
+    // The names are known where each brick shows nearer its own colour than any other's in CIELAB:
+    // then whatever bricks a board holds, the matching whose distances sum least is each one's own.
+    for (const Colour brick : reference::BRICKS) {
+        const Cielab shown = CielabOf(Shown(brick));
+        const double own = SquaredDifference(shown, CielabOf(brick));
+        for (const Colour other : reference::BRICKS) {
+            if (other != brick && SquaredDifference(shown, CielabOf(other)) <= own) bricksKeepNames_ = false;
+        }
+    }
+}
+
+void ScriptedScreen::ReadChannelCurves(uint8_t kind, FuzzInput& input) {
     switch (kind % 4) {
         case 0:
             // A few units up or down in each channel, clipped: what a vendor's display profile does.
@@ -249,19 +274,6 @@ void ScriptedScreen::ReadTransform(FuzzInput& input) {
     }
     for (const auto& channel : channels_) {
         for (int v = 0; v < 256; ++v) transformed_ = transformed_ || channel[static_cast<size_t>(v)] != v;
-    }
-    const auto channel = [](Colour colour, int c) { return (colour >> (8 * c)) & 0xFF; };
-    const auto distance = [&](Colour a, Colour b) {
-        int64_t sum = 0;
-        for (int c = 0; c < 3; ++c) sum += int64_t{channel(a, c) - channel(b, c)} * (channel(a, c) - channel(b, c));
-        return sum;
-    };
-    for (const Colour brick : reference::BRICKS) {
-        const Colour shown = Shown(brick);
-        for (int c = 0; c < 3; ++c) bricksKeepNames_ = bricksKeepNames_ && std::abs(channel(shown, c) - channel(brick, c)) <= 100;
-        for (const Colour other : reference::BRICKS) {
-            if (other != brick && distance(shown, other) <= distance(shown, brick)) bricksKeepNames_ = false;
-        }
     }
 }
 
@@ -306,6 +318,12 @@ int32_t ScriptedScreen::PageEvents() const {
 
 Colour ScriptedScreen::Shown(Colour colour) const {
     if (!transformed_ || (colour & ~0xFFFFFF) != 0) return colour;
+    if (wide_) {
+        // The page holds a few dozen colours, each worked out once.
+        const auto [at, added] = wideShown_.try_emplace(colour, 0);
+        if (added) at->second = static_cast<Colour>(wide_->Show(static_cast<game::Rgb>(colour)));
+        return at->second;
+    }
     return channels_[0][colour & 0xFF] | channels_[1][(colour >> 8) & 0xFF] << 8 |
            channels_[2][(colour >> 16) & 0xFF] << 16;
 }

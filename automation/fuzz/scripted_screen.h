@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "display_profiles.h"
 #include "fuzz_input.h"
 #include "screen_picture.h"
 #include "screen_types.h"
@@ -84,8 +86,8 @@ public:
     // Whether the input transforms the page's colours, moves, covers or removes its board.
     bool Transformed() const { return transformed_; }
     int32_t PageEvents() const;
-    // Whether the transform keeps every brick colour within a hundred a channel of itself, and
-    // nearer to itself than to any other brick colour.
+    // Whether the transform keeps every brick colour nearer to itself in CIELAB than to any other
+    // brick colour.
     bool BricksKeepTheirNames() const { return bricksKeepNames_; }
     // Whether `state` shows the page's board at `origin` and `scale` with every sample point outside
     // `hidden` and on the screen showing its cell as the page draws it, and each of those cells
@@ -146,6 +148,8 @@ private:
     };
 
     void ReadTransform(FuzzInput& input);
+    // A transform of each channel on its own, by the kind byte's low two bits.
+    void ReadChannelCurves(uint8_t kind, FuzzInput& input);
     void ReadPageEvents(FuzzInput& input);
     // The game takes the click numbered `number` from 0, or another window does, or nobody.
     void Take(int32_t number, ScreenPoint at, int64_t nowMs);
@@ -173,6 +177,8 @@ private:
     bool transformed_ = false;
     bool bricksKeepNames_ = true;
     std::array<std::array<uint8_t, 256>, 3> channels_{};  // red, green, blue
+    std::optional<game::DisplayProfile> wide_;            // a display that mixes the channels instead
+    mutable std::unordered_map<Colour, Colour> wideShown_;
     PageMove move_;
     PageCover cover_;
     int32_t removeAfterClick_ = 0;

@@ -64,6 +64,12 @@ def clipped(gain):
     return byte(3) + byte(gain - 1)
 
 
+def wide(red, green, blue, prophoto=False):
+    """A transform of the page's colours: a display whose primaries lie between sRGB's and Wide Gamut
+    RGB's (or ProPhoto RGB's), each moved from sRGB's by its share out of 255."""
+    return byte(4 | (8 if prophoto else 0)) + byte(red) + byte(green) + byte(blue)
+
+
 def events(move=None, cover=None, remove=None):
     """The page's events: a move (after click, dx, dy), a cover (after click, ms, first column,
     first row, columns, rows, kind) and the board's removal (after click)."""
@@ -251,6 +257,15 @@ SEEDS.update({
                                           colours=PROFILE) + pointer() + boxes(planned=True, budget=(2, 1)) + stop(3000),
     'colours_hdr_clipped': screen(dealt=(7, 23), colours=clipped(12), **SMALL) + pointer() + boxes() + stop(100),
     'colours_two_bricks_as_one': screen(dealt=(7, 23), colours=COLLIDING, **SMALL) + pointer() + boxes() + stop(100),
+    # Displays that mix the channels: Wide Gamut RGB's primaries, where the green brick moves by 136
+    # in red, ProPhoto RGB's planned at 150 %, and primaries a part of the way, where every brick
+    # stays nearest its own colour and the names are judged.
+    'colours_wide_gamut': screen(dealt=(7, 23), colours=wide(255, 255, 255), **SMALL) + pointer() + boxes('25')
+    + stop(3000),
+    'colours_prophoto_planned_150': screen(dealt=(9, 23), scale=1.5, display=1.5, colours=wide(255, 255, 255, True))
+    + pointer() + boxes(planned=True, budget=(2, 1)) + stop(3000),
+    'colours_wide_gamut_part_way': screen(dealt=(11, 23), colours=wide(90, 60, 120), **SMALL) + pointer() + boxes()
+    + stop(3000),
     # The pointer near the board but off the dot, at 100 % and at 150 %, and a cell pitch and more away.
     'pointer_beside_dot': screen(pattern=GAME, **SMALL) + pointer('beside the dot', (0, 2)) + boxes() + stop(2000),
     'pointer_pink_strip': screen(pattern=GAME, **SMALL) + pointer('pink strip', (90, 5)) + boxes() + stop(2000),

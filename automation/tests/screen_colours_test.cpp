@@ -9,7 +9,8 @@
 namespace {
 
 // The profiles of displays whose colour-managed browsers convert the page's colours.
-const char* const MANAGED[] = {"p3", "generic-rgb", "apple-rgb", "adobe-rgb", "rec2020", "ntsc"};
+const char* const MANAGED[] = {"p3",   "generic-rgb", "apple-rgb",  "adobe-rgb",
+                               "rec2020", "ntsc",      "wide-gamut", "prophoto"};
 
 // The profile of that name; the test stops where there is none.
 void FindProfile(const char* name, const game::DisplayProfile*& profile) {
@@ -55,28 +56,53 @@ TEST(ProfiledGames, LearnFromOneCaptureAndNoneAtTheExactColours) {
     SeededGame game(3, u"0", setup);
     game.Play();
     EXPECT_EQ(game.screen.Count(ScreenEvent::Kind::Capture), 1);
-    // Each learned colour is the screen's own for its game colour.
-    for (const ColourModel::Shown& shown : game.run.colours.LearnedColours()) {
-        EXPECT_EQ(shown.screen, static_cast<Colour>(setup.profile->Show(static_cast<game::Rgb>(shown.game))));
+}
+
+// Under every profile, each learned colour is the screen's own for its game colour: the names are
+// right even where a brick shows nearer another palette colour than its own (Wide Gamut's green).
+TEST(ProfiledGames, LearnEachColourUnderItsOwnName) {
+    for (const char* name : MANAGED) {
+        SCOPED_TRACE(name);
+        GameSetup setup;
+        setup.profile = &Profile(name);
+        SeededGame game(3, u"0", setup);
+        game.Play();
+        ASSERT_EQ(game.run.colours.LearnedColours().size(), 12u);
+        for (const ColourModel::Shown& shown : game.run.colours.LearnedColours()) {
+            EXPECT_EQ(shown.screen, static_cast<Colour>(setup.profile->Show(static_cast<game::Rgb>(shown.game))))
+                << std::hex << shown.game;
+        }
     }
 }
 
-// A board whose shades, or two of whose brick colours, the screen shows as one is refused: no click,
-// no window move, and the note says it cannot be read. A capture of an HDR display shows both shades
-// as white; here the orange and the brown bricks show as one colour between them, forty bricks of
-// it on a fresh deal.
+// A board whose shades, or two of whose brick colours, the screen shows as one, or as two colours
+// too near to tell which is which, is refused: no click, no window move, and the note says it
+// cannot be read. A capture of an HDR display shows both shades as white; here the orange and the
+// brown bricks show as one colour between them, forty bricks of it on a fresh deal, or as two
+// colours a unit or a few apart, twenty bricks each.
 TEST(UnreadableBoards, AreRefusedAndSaySo) {
-    for (bool clipped : {true, false}) {
-        SCOPED_TRACE(clipped ? "hdr-clipped" : "two bricks as one");
+    const struct {
+        const char* what;
+        bool clipped;
+        game::Rgb orangeAs;
+        game::Rgb brownAs;
+    } cases[] = {
+        {"hdr-clipped", true, 0, 0},
+        {"two bricks as one", false, game::MakeRgb(230, 128, 0), game::MakeRgb(230, 128, 0)},
+        {"two bricks a unit apart", false, game::MakeRgb(230, 128, 0), game::MakeRgb(230, 129, 0)},
+        {"two bricks a few units apart", false, game::MakeRgb(232, 126, 2), game::MakeRgb(228, 130, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         GameSetup setup;
-        if (clipped) {
+        if (c.clipped) {
             ASSERT_NO_FATAL_FAILURE(FindProfile("hdr-clipped", setup.profile));
         }
         SeededGame game(5, u"0", setup);
-        if (!clipped) {
-            const game::Rgb between = game::MakeRgb(230, 128, 0);
+        if (!c.clipped) {
             for (game::Rgb& pixel : game.screen.Pixels().pixels) {
-                if (pixel == game::BRICK_COLOURS[1] || pixel == game::BRICK_COLOURS[7]) pixel = between;
+                if (pixel == game::BRICK_COLOURS[7]) pixel = c.orangeAs;
+                else if (pixel == game::BRICK_COLOURS[1]) pixel = c.brownAs;
             }
         }
         game.Play();

@@ -74,6 +74,20 @@ TEST(DisplayProfiles, ShowTheCellsAsTheBrowsersDid) {
     }
 }
 
+// What Chromium 156 with GPU compositing wrote to the screen with WideGamutRGB.icc as the root
+// window's _ICC_PROFILE, for the colours a report gave: the shades stay, and the green brick moves
+// by 136 in red.
+TEST(DisplayProfiles, ShowTheCellsAsChromiumDidThroughWideGamutRgb) {
+    const game::DisplayProfile* profile = game::FindDisplayProfile("wide-gamut");
+    ASSERT_TRUE(profile);
+    const std::pair<uint32_t, uint32_t> seen[] = {
+        {0xF7F7F7, 0xF7F7F7}, {0xEDEDED, 0xEDEDED}, {0x00CC00, 0x88BD3A}, {0xFF6666, 0xD2806A}, {0x0066FF, 0x4374F7},
+    };
+    for (const auto& [page, screen] : seen) {
+        EXPECT_LE(Difference(profile->Show(Css(page)), Css(screen)), 1) << std::hex << page;
+    }
+}
+
 // Every profile from a file keeps the cells apart: no two cell colours show as one, and none as
 // another's exact colour, so a board is still readable once its colours are learnt.
 TEST(DisplayProfiles, KeepTheCellColoursApartExceptTheClippedCapture) {
@@ -113,7 +127,8 @@ TEST(DisplayProfiles, TheClippedCaptureShowsBothShadesAndTheGreyAndPinkBricksAsW
 
 TEST(DisplayProfiles, AreFoundByNameAndNoOtherName) {
     const std::string names = game::DisplayProfileNames();
-    for (const char* name : {"p3", "generic-rgb", "apple-rgb", "adobe-rgb", "rec2020", "ntsc", "hdr-clipped"}) {
+    for (const char* name :
+         {"p3", "generic-rgb", "apple-rgb", "adobe-rgb", "rec2020", "ntsc", "wide-gamut", "prophoto", "hdr-clipped"}) {
         const game::DisplayProfile* profile = game::FindDisplayProfile(name);
         ASSERT_TRUE(profile) << name;
         EXPECT_EQ(profile->name, name);

@@ -36,6 +36,8 @@ const std::vector<DisplayProfileSource>& DisplayProfileSources() {
         static const std::string adobe = Path(COLORD, "AdobeRGB1998.icc");
         static const std::string rec2020 = Path(ARGYLL, "Rec2020.icm");
         static const std::string ntsc = Path(COLORD, "NTSC-RGB.icc");
+        static const std::string wide = Path(COLORD, "WideGamutRGB.icc");
+        static const std::string prophoto = Path(COLORD, "ProPhotoRGB.icc");
         return std::vector<DisplayProfileSource>{
             {"p3", p3.c_str(), CurveTaken::FromProfile,
              "Display P3 (DCI-P3 primaries, D65 white, the sRGB curve as a table): DisplayP3.icm of Debian's "
@@ -60,6 +62,14 @@ const std::vector<DisplayProfileSource>& DisplayProfileSources() {
             {"ntsc", ntsc.c_str(), CurveTaken::FromProfile,
              "NTSC (1953 primaries, illuminant C white, gamma 2.2): NTSC-RGB.icc of Debian's colord-data as the "
              "display's profile, as Firefox shows it with gfx.color_management.mode 1"},
+            {"wide-gamut", wide.c_str(), CurveTaken::Srgb,
+             "Wide Gamut RGB (spectral primaries at 700, 525 and 450 nm, D50 white): WideGamutRGB.icc of Debian's "
+             "colord-data as the display's profile (the root window's _ICC_PROFILE), as Chromium shows it: the "
+             "file's primaries with the sRGB curve in place of its gamma 2.2"},
+            {"prophoto", prophoto.c_str(), CurveTaken::Srgb,
+             "ProPhoto RGB (ROMM primaries, two of them beyond the visible colours, D50 white): ProPhotoRGB.icc of "
+             "Debian's colord-data as the display's profile, as Chromium shows it: the file's primaries with the "
+             "sRGB curve in place of its gamma 1.8"},
         };
     }();
     return sources;
