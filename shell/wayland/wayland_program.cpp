@@ -24,11 +24,13 @@ namespace {
 // The first frame comes about a tenth of a second after the stream connects.
 constexpr int FIRST_FRAME_TIMEOUT_MS = 5000;
 // A minimised window starts to leave the screen within a few frames, and a desktop that animates
-// it (mutter shrinks it into the taskbar's place) is done within a few hundred milliseconds: the
-// screen is then still for longer than a frame or two.
+// it (mutter shrinks it for a quarter of a second) is done by a clock of its own: a still screen for
+// longer than the whole animation means it is over, even where a busy desktop draws few frames.
 constexpr int32_t MINIMISE_SHOWS_MS = 500;
-constexpr int32_t MINIMISE_QUIET_MS = 150;
-constexpr int32_t MINIMISE_BOUND_MS = 1500;
+constexpr int32_t MINIMISE_QUIET_MS = 300;
+constexpr int32_t MINIMISE_BOUND_MS = 2000;
+// A frame follows a pointer's move within a few frames' time.
+constexpr int32_t REFRESH_BOUND_MS = 300;
 
 // What the program holds from start-up to its end.
 struct ProgramRecord {
@@ -75,6 +77,7 @@ void OnCommand(int32_t identifier) {
     if (start && TheRunState().stopped) {
         MinimiseMainWindow();
         program.services->AwaitScreenChange(MINIMISE_SHOWS_MS, MINIMISE_QUIET_MS, MINIMISE_BOUND_MS);
+        program.services->RefreshFrame(REFRESH_BOUND_MS);
     }
     HandleHotkey(TheRunState(), *program.probeSlots, *program.services, identifier);
     --program.commandDepth;

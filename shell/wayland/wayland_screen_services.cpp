@@ -55,6 +55,24 @@ void WaylandScreenServices::AwaitScreenChange(int32_t changeMs, int32_t quietMs,
     }
 }
 
+void WaylandScreenServices::RefreshFrame(int32_t boundMs) {
+    TakeStream();
+    const std::optional<ScreenPoint> pointer = stream_.Pointer();
+    if (!pointer) return;
+    const ScreenPoint at = geometry_.CursorInFrame(pointer->x, pointer->y);
+    const uint64_t frames = stream_.FramesTaken();
+    const StreamGeometry::LogicalPoint aside = geometry_.ToLogical({at.x + 1, at.y});
+    const StreamGeometry::LogicalPoint back = geometry_.ToLogical(at);
+    session_.MovePointer(aside.x, aside.y);
+    session_.MovePointer(back.x, back.y);
+    counts_.portalCalls += 2;
+    const int64_t bound = SteadyMs() + boundMs;
+    while (stream_.FramesTaken() == frames && SteadyMs() < bound) {
+        stream_.Iterate(1);
+        ReportStoppedShare();
+    }
+}
+
 void WaylandScreenServices::ReleaseScreen() {
     DropFrame();
     look_.reset();

@@ -35,6 +35,10 @@ public:
     // screen to change, then until the stream has sent no frame for `quietMs`, so that the desktop
     // has finished drawing it, its animation included; `boundMs` in all.
     void AwaitScreenChange(int32_t changeMs, int32_t quietMs, int32_t boundMs);
+    // Has the desktop draw the screen once more and send it: the pointer goes a pixel aside and
+    // back to where it rests, and the call waits up to `boundMs` for the frame. mutter sends no
+    // frame for the end of a window's animation, so the latest frame would still show its middle.
+    void RefreshFrame(int32_t boundMs);
 
     void AcquireScreen() override {}
     void ReleaseScreen() override;
