@@ -189,3 +189,19 @@ ScreenRect MainWindowFrame() {
     const QRect frame = mainWindow->frameGeometry();
     return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
+
+// Qt writes to the desktop when its event loop waits, which a run's pumps never do: the request
+// is sent, and answered, at once.
+void MinimiseMainWindow() {
+    if (!mainWindow) return;
+    mainWindow->showMinimized();
+    QGuiApplication::sync();
+}
+
+// A Wayland window cannot be asked out of its minimised state: it is mapped anew.
+void ShowMainWindowAgain() {
+    if (!mainWindow) return;
+    mainWindow->hide();
+    mainWindow->showNormal();
+    QGuiApplication::sync();
+}
