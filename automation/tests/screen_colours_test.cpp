@@ -64,7 +64,7 @@ TEST(ProfiledGames, LearnEachColourUnderItsOwnName) {
     for (const char* name : MANAGED) {
         SCOPED_TRACE(name);
         GameSetup setup;
-        setup.profile = &Profile(name);
+        ASSERT_NO_FATAL_FAILURE(FindProfile(name, setup.profile));
         SeededGame game(3, u"0", setup);
         game.Play();
         ASSERT_EQ(game.run.colours.LearnedColours().size(), 12u);
