@@ -17,7 +17,8 @@ core_player=$5
 page_scale=${6:-1}
 display_scale=${7:-1}
 
-out="$PWD/play-test-output/$scenario${6:+-$6-on-$display_scale}"
+source "$(dirname "$0")/output_folder.sh"
+out=$(output_folder "play-test-output/$scenario${6:+-$6-on-$display_scale}")
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/session.sh"

@@ -13,7 +13,8 @@ desk_tool=$3
 board_exe=$4
 fatal_probe=$5
 
-out="$PWD/program-test-output/$scenario"
+source "$(dirname "$0")/output_folder.sh"
+out=$(output_folder "program-test-output/$scenario")
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/session.sh"

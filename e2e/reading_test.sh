@@ -26,6 +26,7 @@
 # reading-test-output/<scenario>[-at-<dpi>-dpi]. Ends only the processes it started, by pid.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/output_folder.sh"
 
 dpi=96
 if [[ "${1:-}" == --dpi ]]; then
@@ -97,7 +98,7 @@ UNREADABLE_NOTE=$'找到了棋盘，但屏幕上棋盘的颜色分辨不清。\n
 
 run_scenario() {
   scenario=$1
-  out="$PWD/reading-test-output/$scenario$suffix"
+  out=$(output_folder "reading-test-output/$scenario$suffix")
   rm -rf "$out"
   mkdir -p "$out"
 

@@ -14,7 +14,8 @@ board_exe=$4
 core_player=$5
 soak_seconds=${6:-60}
 
-out="$PWD/reliability-test-output/$scenario"
+source "$(dirname "$0")/output_folder.sh"
+out=$(output_folder "reliability-test-output/$scenario")
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/session.sh"

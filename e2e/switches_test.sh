@@ -21,7 +21,8 @@ core_player=$5
 shift 5
 
 name=$scenario${1:+-$1}${2:+-$2ms}
-out="$PWD/switches-test-output/$name"
+source "$(dirname "$0")/output_folder.sh"
+out=$(output_folder "switches-test-output/$name")
 rm -rf "$out"
 mkdir -p "$out"
 source "$(dirname "$0")/session.sh"
