@@ -37,7 +37,8 @@ deal_tool=$4
 page_pixels=$5
 desk_tool=$6
 
-out="$PWD/linux-test-output/$scenario"
+source "$(dirname "$0")/output_folder.sh"
+out=$(output_folder "linux-test-output/$scenario")
 rm -rf "$out"
 mkdir -p "$out/runtime"
 chmod 700 "$out/runtime"

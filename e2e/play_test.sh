@@ -13,7 +13,7 @@ scenario=$1
 page_scale=${6:-1}
 display_scale=${7:-1}
 source "$(dirname "$0")/session.sh"
-session_begin "$PWD/play-test-output/$scenario${6:+-$6-on-$display_scale}" "${@:2:4}"
+session_begin "$(output_folder "play-test-output/$scenario${6:+-$6-on-$display_scale}")" "${@:2:4}"
 
 # The page's left margin hangs 8 pixels off the screen, so that Tilvorn's window, moved to the
 # origin's x + 625, still fits on a 1024-pixel-wide screen.

@@ -10,7 +10,7 @@ set -euo pipefail
 scenario=$1
 fatal_probe=$5
 source "$(dirname "$0")/session.sh"
-session_begin "$PWD/program-test-output/$scenario" "${@:2:3}"
+session_begin "$(output_folder "program-test-output/$scenario")" "${@:2:3}"
 
 button_events() { tr -d '\r' <"$out/watcher.out" | grep -cE '^(left|right) ' || true; }
 

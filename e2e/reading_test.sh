@@ -28,6 +28,7 @@
 # reading-test-output/<scenario>[-at-<dpi>-dpi]. Ends only the processes it started, by pid.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/output_folder.sh"
 
 dpi=96
 if [[ "${1:-}" == --dpi ]]; then
@@ -96,7 +97,7 @@ UNREADABLE_NOTE=$'找到了棋盘，但屏幕上棋盘的颜色分辨不清。\n
 
 run_scenario() {
   scenario=$1
-  session_begin "$PWD/reading-test-output/$scenario$suffix" "${programs[@]}"
+  session_begin "$(output_folder "reading-test-output/$scenario$suffix")" "${programs[@]}"
 
   # The table of games: the board's colour profile, its lag, the mode, where the pointer rests at
   # Ctrl+Z, and the board's move or cover.

@@ -100,8 +100,10 @@ PY
 expect "the debuglink" "$link" "$debug_name matching"
 read -r address _ < <(x86_64-w64-mingw32-nm -C "$dist/$debug_name" | awk '$3 ~ /^StartProgram\(/ { print $1 }')
 [[ -n "${address:-}" ]] || fail "no StartProgram among the debug file's symbols"
-# resolves <binary>: where addr2line puts StartProgram's address, "file:line" relative to the tree.
-resolves() { x86_64-w64-mingw32-addr2line -e "$1" "0x$address" | sed "s|^$PWD/||; s| (discriminator.*||"; }
+# resolves <binary>: where addr2line puts StartProgram's address, "file:line" relative to the tree:
+# the debug information names the sources so (./shell/...), and never the folder of the checkout
+# that built it.
+resolves() { x86_64-w64-mingw32-addr2line -e "$1" "0x$address" | sed "s|^\./||; s| (discriminator.*||"; }
 where=$(resolves "$dist/$debug_name")
 echo "StartProgram at 0x$address: $where"
 [[ "$where" =~ ^(shell/windows/program_lifecycle\.cpp):([0-9]+)$ ]] ||

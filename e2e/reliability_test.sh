@@ -10,7 +10,7 @@ set -euo pipefail
 scenario=$1
 soak_seconds=${6:-60}
 source "$(dirname "$0")/session.sh"
-session_begin "$PWD/reliability-test-output/$scenario" "${@:2:4}"
+session_begin "$(output_folder "reliability-test-output/$scenario")" "${@:2:4}"
 
 PAGE_X=-8
 PAGE_Y=40

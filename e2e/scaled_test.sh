@@ -10,6 +10,7 @@
 # plays-at-scale). Leaves its output in play-test-output/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/output_folder.sh"
 
 if [[ "${1:-}" != --inside ]]; then
   [[ $# -ge 10 ]] || { echo "usage: $0 <dpi> <width>x<height> <page scale>... -- <six programs>" >&2; exit 2; }
@@ -30,7 +31,7 @@ program_tests=$6
 display_scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
 
 if ((dpi != 96)); then
-  out="$PWD/play-test-output/window-at-$dpi-dpi"
+  out=$(output_folder "play-test-output/window-at-$dpi-dpi")
   rm -rf "$out"
   mkdir -p "$out"
   # run_tests <test program> <filter>: its output in $out/<test program's name>.out.

@@ -19,6 +19,7 @@ session_cleanup() {
 trap session_cleanup EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/steps.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/output_folder.sh"
 
 # session_begin <output folder> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> [<core player .exe>]:
 # how a scenario begins: the programs it acts through, and its output folder in $out, emptied of

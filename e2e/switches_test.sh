@@ -19,7 +19,7 @@ shift 5
 
 name=$scenario${1:+-$1}${2:+-$2ms}
 source "$(dirname "$0")/session.sh"
-session_begin "$PWD/switches-test-output/$name" "${programs[@]}"
+session_begin "$(output_folder "switches-test-output/$name")" "${programs[@]}"
 
 # As in play_test.sh: Tilvorn's window, moved to the origin's x + 625, fits on the screen.
 PAGE_X=-8

@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The tests write under build/ or in folders of their own that they remove; at the end, whatever
+# they left in the tree fails the command (scripts/tree-left-behind.sh).
+scripts/tree-left-behind.sh --record build/tree-before-tests.txt
+
 scripts/install-deps.sh --wine --release
 
 cmake --preset native
@@ -28,7 +32,11 @@ cmake --build --preset fuzz -j"$(nproc)"
 ctest --preset fuzz
 
 # The release files, built as scripts/release.sh builds them and checked as players get them: the
-# zip's .exe under Wine, the package installed by apt-get (and removed) and started on the display.
+# zip's .exe under Wine, the package installed by apt-get (and removed) and started on the display;
+# then built again from a copy of the checkout in another folder, to the same bytes.
 scripts/release.sh
 scripts/with-wine-display.sh 1024x768 -- bash e2e/release_test.sh build/windows/tilvorn_desk_tool.exe \
   build/native/e2e/x11_desk_tool build/native/tools/tilvorn_deal build/native/e2e/tilvorn_page_pixels
+bash e2e/release_rebuild_test.sh
+
+scripts/tree-left-behind.sh build/tree-before-tests.txt
