@@ -7,6 +7,7 @@
 
 #include "board_model.h"
 #include "game_rules.h"
+#include "nearest_bricks.h"
 #include "page_drawing.h"
 #include "reference_colours.h"
 
@@ -620,25 +621,14 @@ void VirtualScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
     const ScreenPoint cell = CellAt(at);
     if (cell.x == 0 || !reference::IsShade(truth_[Index(cell.x, cell.y)])) return;
 
-    constexpr std::array<ScreenPoint, 4> STEPS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-    std::array<int32_t, 4> met{};
-    int32_t metCount = 0;
-    for (const ScreenPoint step : STEPS) {
-        for (ScreenPoint next = {cell.x + step.x, cell.y + step.y};
-             next.x >= 1 && next.x <= COLUMNS && next.y >= 1 && next.y <= ROWS;
-             next = {next.x + step.x, next.y + step.y}) {
-            if (reference::IsBrick(truth_[Index(next.x, next.y)])) {
-                met[metCount++] = Index(next.x, next.y);
-                break;
-            }
-        }
-    }
+    // The game's own walk, over the colours the game holds; the rule a brick's colour obeys is the
+    // reference's, not the tool's.
+    const game::FewCells bricks = game::RemovedByClick({cell.x, cell.y}, [this](game::Cell at) {
+        const Colour colour = truth_[Index(at.column, at.row)];
+        return reference::IsBrick(colour) ? colour : Colour{0};
+    });
     Removal removed{nowMs + lagMs_, {}, 0};
-    for (int32_t i = 0; i < metCount; ++i) {
-        const auto alike = std::count_if(met.begin(), met.begin() + metCount,
-                                         [&](int32_t other) { return truth_[other] == truth_[met[i]]; });
-        if (alike >= 2) removed.cells[removed.count++] = met[i];
-    }
+    for (const game::Cell brick : bricks) removed.cells[removed.count++] = Index(brick.column, brick.row);
     for (int32_t i = 0; i < removed.count; ++i) truth_[removed.cells[i]] = Shade(removed.cells[i]);
     if (removed.count != 0) pending_.push_back(removed);
 }
