@@ -15,18 +15,21 @@
 // held against the screen read pixel by pixel.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (VirtualScreen's
-// constructor, with its colour transform and the page's moves, cover and removal when its layout
-// byte asks); the first pointer choice and a byte for the interval text, the planned mode and the
-// plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
-// identifier, and for a start the pointer choice and the byte of text, mode and budget. A pointer
-// choice is placed when its start comes, against the page where it is then. Once the hotkeys are
-// used up, every pump delivers a stop, so that a run the input never stops still ends.
+// constructor: its form and a look's time, its size or its margins around the page, then the page,
+// with its colour transform and the page's moves, cover and removal when its layout byte asks); the
+// first pointer choice and a byte for the interval text, the planned mode and the plan's budget;
+// then up to sixteen hotkeys, each with the pumps to let pass before it, its identifier, and for a
+// start the pointer choice and the byte of text, mode and budget. A pointer choice is placed when
+// its start comes, against the page where it is then. Once the hotkeys are used up, every pump
+// delivers a stop, so that a run the input never stops still ends.
 //
 // What keeps a run cheap enough to explore, and should stay so as the screen and the rules grow:
-// the screen's geometry is worked out once per input; no call's check allocates, and each does work
-// in proportion to the call, not to the board (but at a candidate's end, a window's move or a run's
-// return); a plan's budget is the input's choice; and an input's runs get a bounded amount of work
-// (MOST_WORK).
+// most screens are no larger than the page and its margins, since a search captures most of the
+// screen; a look takes screen time, so that a click that never shows costs tens of looks rather
+// than a thousand; the screen's geometry is worked out once per input; no call's check allocates,
+// and each does work in proportion to the call, not to the board (but at a candidate's end, a
+// window's move or a run's return); a plan's budget is the input's choice; and an input's runs get
+// a bounded amount of work (MOST_WORK).
 //
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.

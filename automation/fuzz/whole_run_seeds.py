@@ -206,7 +206,8 @@ SEEDS = {
     'off_candidate_scale': screen(pattern=GAME, scale=1.618, raised=True) + pointer() + boxes() + stop(3000),
     'no_scale_verifies': screen(pattern=[240]) + pointer() + boxes() + stop(100),
     # Bricks on the checker but for one cell in sixteen: too few shades for any scale to verify.
-    'too_few_shades': screen(pattern=[EMPTY] + [BRICK + i % 10 for i in range(15)]) + pointer() + boxes()
+    'too_few_shades': screen(width=1280, height=800, pattern=[EMPTY] + [BRICK + i % 10 for i in range(15)])
+    + pointer() + boxes()
     + stop(100),
     'window_over_board': screen(pattern=GAME, window=(True, 500, 60, 371, 242)) + pointer() + boxes() + stop(3000),
     # The window over the board, where the page repaints only after its lag once the window moves.
