@@ -3,6 +3,8 @@
 #include <random>
 #include <utility>
 
+#include "nearest_bricks.h"
+
 namespace game {
 
 Board Board::Deal(uint32_t seed) {
@@ -40,24 +42,8 @@ int Board::BricksLeft() const {
 
 std::vector<Cell> Board::RemovalFor(Cell cell) const {
     if (!Contains(cell) || ColourAt(cell) != 0) return {};
-
-    constexpr std::array<std::pair<int, int>, 4> DIRECTIONS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-    std::vector<Cell> nearest;
-    for (const auto& [stepColumn, stepRow] : DIRECTIONS) {
-        Cell at = cell;
-        do {
-            at = {at.column + stepColumn, at.row + stepRow};
-        } while (Contains(at) && ColourAt(at) == 0);
-        if (Contains(at)) nearest.push_back(at);
-    }
-
-    std::vector<Cell> removed;
-    for (const Cell& brick : nearest) {
-        int alike = 0;
-        for (const Cell& other : nearest) alike += ColourAt(other) == ColourAt(brick) ? 1 : 0;
-        if (alike >= 2) removed.push_back(brick);
-    }
-    return removed;
+    const FewCells removed = RemovedByClick(cell, [this](Cell at) { return ColourAt(at); });
+    return {removed.begin(), removed.end()};
 }
 
 std::vector<Cell> Board::Click(Cell cell) {

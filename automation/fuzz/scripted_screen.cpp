@@ -8,6 +8,7 @@
 #include "board_model.h"
 #include "cielab.h"
 #include "game_rules.h"
+#include "nearest_bricks.h"
 #include "page_drawing.h"
 #include "reference_colours.h"
 #include "wide_display.h"
@@ -105,15 +106,50 @@ Colour Blend(Colour colour, Colour toward, int percent) {
 
 }  // namespace
 
-ScriptedScreen::ScriptedScreen(FuzzInput& input)
-    : width(1 + input.Word() % 2560), height(1 + input.Word() % 1600), page_(ColourOfKind(input.Byte())) {
-    const uint8_t layout = input.Byte();
+ScriptedScreen::Geometry ScriptedScreen::ReadGeometry(FuzzInput& input) {
+    Geometry geometry;
+    // The form byte: its low three bits clear for a screen of the size the input gives (one input in
+    // eight), else a screen just big enough for the page and the margins it chooses; the rest the
+    // time a look takes.
+    const uint8_t form = input.Byte();
+    geometry.lookMs = 1 + (form >> 3) % 17;
+    if ((form & 7) == 0) {
+        geometry.width = 1 + input.Word() % 2560;
+        geometry.height = 1 + input.Word() % 1600;
+        geometry.page = ColourOfKind(input.Byte());
+        geometry.layout = input.Byte();
+        geometry.origin = {input.InRange(-100, geometry.width), input.InRange(-100, geometry.height)};
+        geometry.scale = ScaleFrom(input);
+        return geometry;
+    }
+    geometry.page = ColourOfKind(input.Byte());
+    geometry.layout = input.Byte();
+    // Each margin from 16 pixels inside the page's edge, so that the page may reach past the screen,
+    // to 47 outside it.
+    std::array<int32_t, 4> margins{};  // left, top, right, bottom
+    for (int32_t& margin : margins) margin = input.Byte() % 64 - 16;
+    geometry.scale = ScaleFrom(input);
+    const int32_t frame = game::Snap(8, geometry.scale);
+    const int32_t pink = game::Snap(12, geometry.scale);
+    const int32_t across = game::Snap(COLUMNS * 25, geometry.scale) + 2 * frame;
+    const int32_t down = game::Snap(ROWS * 25, geometry.scale) + 2 * frame + pink;
+    geometry.origin = {margins[0] + frame, margins[1] + pink + frame};
+    geometry.width = std::clamp(margins[0] + across + margins[2], 1, 2560);
+    geometry.height = std::clamp(margins[1] + down + margins[3], 1, 1600);
+    return geometry;
+}
+
+ScriptedScreen::ScriptedScreen(FuzzInput& input) : ScriptedScreen(input, ReadGeometry(input)) {}
+
+ScriptedScreen::ScriptedScreen(FuzzInput& input, const Geometry& geometry)
+    : width(geometry.width), height(geometry.height), page_(geometry.page), lookMs_(geometry.lookMs) {
+    const uint8_t layout = geometry.layout;
     framed_ = (layout & 1) != 0;
     lightParity_ = (layout >> 1) & 1;
     raised_ = (layout & 4) != 0;
     const bool dealt = (layout & 8) != 0;
-    gridOrigin_ = {input.InRange(-100, width), input.InRange(-100, height)};
-    scale_ = ScaleFrom(input);
+    gridOrigin_ = geometry.origin;
+    scale_ = geometry.scale;
     across_.Place(gridOrigin_.x, scale_);
     down_.Place(gridOrigin_.y, scale_);
     bevel_ = std::max(1, game::Snap(3, scale_));
@@ -403,30 +439,32 @@ Colour ScriptedScreen::PagePixel(int32_t x, int32_t y, const ScreenState& state)
 
 namespace {
 
+// `count` pixels from `row` on, which Fill keeps inside the picture. Left unchecked by
+// AddressSanitizer, whose check of every pixel made filling a capture cost more than searching it.
+__attribute__((no_sanitize("address"))) void FillSpan(Colour* row, int32_t count, Colour colour) {
+    for (int32_t i = 0; i < count; ++i) row[i] = colour;
+}
+
 // Fills the part of `rect` inside `clip` that the picture holds.
 void Fill(ScreenPicture& picture, ScreenRect rect, ScreenRect clip, Colour colour) {
     const ScreenRect part = Overlap(Overlap(rect, clip), picture.covered);
     if (part.width == 0) return;
     for (int32_t y = part.top; y < part.top + part.height; ++y) {
         Colour* row = &picture.Pixel({part.left, y});
-        std::fill(row, row + part.width, colour);
+        FillSpan(row, part.width, colour);
     }
 }
 
 }  // namespace
 
 void ScriptedScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const {
-    // The page lies beneath everything: new room is filled with its colour as it is made, which
-    // costs one pass over the picture's memory where clearing it first would cost two.
+    // The page lies beneath everything, then each box over it, back to front.
     picture.covered = Overlap(region, {0, 0, width, height});
     const ScreenRect all = picture.covered;
     const size_t size = static_cast<size_t>(all.width) * static_cast<size_t>(all.height);
-    if (picture.pixels.size() != size) {
-        picture.pixels.assign(size, Shown(page_));
-    } else {
-        Fill(picture, all, all, Shown(page_));
-    }
+    if (picture.pixels.size() != size) picture.pixels.resize(size);
     if (all.width == 0) return;
+    Fill(picture, all, all, Shown(page_));
     const ScreenPoint origin = {gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y};
     if (framed_ && !state.boardGone) {
         const int32_t left = origin.x - frame_;
@@ -602,25 +640,14 @@ void ScriptedScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
     const ScreenPoint cell = CellAt(at);
     if (cell.x == 0 || !reference::IsShade(truth_[Index(cell.x, cell.y)])) return;
 
-    constexpr std::array<ScreenPoint, 4> STEPS = {{{0, -1}, {0, 1}, {1, 0}, {-1, 0}}};
-    std::array<int32_t, 4> met{};
-    int32_t metCount = 0;
-    for (const ScreenPoint step : STEPS) {
-        for (ScreenPoint next = {cell.x + step.x, cell.y + step.y};
-             next.x >= 1 && next.x <= COLUMNS && next.y >= 1 && next.y <= ROWS;
-             next = {next.x + step.x, next.y + step.y}) {
-            if (reference::IsBrick(truth_[Index(next.x, next.y)])) {
-                met[metCount++] = Index(next.x, next.y);
-                break;
-            }
-        }
-    }
+    // The game's own walk, over the colours the game holds; the rule a brick's colour obeys is the
+    // reference's, not the tool's.
+    const game::FewCells bricks = game::RemovedByClick({cell.x, cell.y}, [this](game::Cell at) {
+        const Colour colour = truth_[Index(at.column, at.row)];
+        return reference::IsBrick(colour) ? colour : Colour{0};
+    });
     Removal removed{nowMs + lagMs_, {}, 0};
-    for (int32_t i = 0; i < metCount; ++i) {
-        const auto alike = std::count_if(met.begin(), met.begin() + metCount,
-                                         [&](int32_t other) { return truth_[other] == truth_[met[i]]; });
-        if (alike >= 2) removed.cells[removed.count++] = met[i];
-    }
+    for (const game::Cell brick : bricks) removed.cells[removed.count++] = Index(brick.column, brick.row);
     for (int32_t i = 0; i < removed.count; ++i) truth_[removed.cells[i]] = Shade(removed.cells[i]);
     if (removed.count != 0) pending_.push_back(removed);
 }

@@ -34,13 +34,16 @@ struct PointerChoice {
     ScreenPoint anywhere;
 };
 
-// A screen that the input describes: a page colour; a grid of 23 x 15 cells drawn at a scale, its
-// cell edges snapped to whole pixels as a browser draws the game's page, optionally framed by the
-// page's light margin with the pink notch at its top-left corner, and its bricks flat or raised;
-// rectangles of other windows over it; the main window on top of everything, drawn or not. The
-// grid holds a repeating pattern of cells or a dealt board. The page's colours may show through a
-// monotone transform of each channel, as a colour-managed browser or a clipped HDR capture shows
-// them; two colours may then show as one.
+// A screen that the input describes, mostly just big enough for the page and a margin around it (a
+// search captures most of the screen, and a larger one costs only time), one input in eight as
+// large as the input says, up to 2560 x 1600; a look at it takes the input's 1 to 17 ms. On it a
+// page colour; a grid of 23 x 15 cells drawn at a scale, its cell edges snapped to whole pixels as
+// a browser draws the game's page, optionally framed by the page's light margin with the pink
+// notch at its top-left corner, and its bricks flat or raised; rectangles of other windows over
+// it; the main window on top of everything, drawn or not. The grid holds a repeating pattern of
+// cells or a dealt board. The page's colours may show through a monotone transform of each
+// channel, as a colour-managed browser or a clipped HDR capture shows them; two colours may then
+// show as one.
 //
 // The game behind the grid plays by its rule: a click on an empty cell removes every colour met at
 // least twice among its four nearest bricks. It takes a click at once, unless the input loses it or
@@ -76,6 +79,8 @@ public:
     void MoveWindow(int32_t left, int64_t nowMs);
 
     double DisplayScale() const { return displayScale_; }
+    // How long a look at the screen takes, 1 to 17 ms: a capture that costs up to a display frame.
+    int32_t LookMs() const { return lookMs_; }
     ScreenRect WindowRect() const { return shown_.window; }
     // The grid's origin where the page is now.
     ScreenPoint GridOrigin() const { return {gridOrigin_.x + shown_.shift.x, gridOrigin_.y + shown_.shift.y}; }
@@ -105,6 +110,20 @@ public:
     static constexpr Colour WINDOW_FACE = 0xF0F0F0;
 
 private:
+    // The screen's size, the look's time, the page's colour, its layout byte, the grid's origin and
+    // the page's scale: the first bytes of an input.
+    struct Geometry {
+        int32_t width = 1;
+        int32_t height = 1;
+        int32_t lookMs = 1;
+        Colour page = 0;
+        uint8_t layout = 0;
+        ScreenPoint origin;
+        double scale = 1.0;
+    };
+    static Geometry ReadGeometry(FuzzInput& input);
+    ScriptedScreen(FuzzInput& input, const Geometry& geometry);
+
     struct Rect {
         ScreenRect area;
         Colour colour;
@@ -163,6 +182,7 @@ private:
     bool Covered(ScreenPoint point) const;
 
     Colour page_;
+    int32_t lookMs_;
     ScreenPoint gridOrigin_;  // where the page was drawn first
     double scale_;
     bool framed_;

@@ -15,18 +15,21 @@
 // held against the screen read pixel by pixel.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (ScriptedScreen's
-// constructor, with its colour transform and the page's moves, cover and removal when its layout
-// byte asks); the first pointer choice and a byte for the interval text, the planned mode and the
-// plan's budget; then up to sixteen hotkeys, each with the pumps to let pass before it, its
-// identifier, and for a start the pointer choice and the byte of text, mode and budget. A pointer
-// choice is placed when its start comes, against the page where it is then. Once the hotkeys are
-// used up, every pump delivers a stop, so that a run the input never stops still ends.
+// constructor: its form and a look's time, its size or its margins around the page, then the page,
+// with its colour transform and the page's moves, cover and removal when its layout byte asks); the
+// first pointer choice and a byte for the interval text, the planned mode and the plan's budget;
+// then up to sixteen hotkeys, each with the pumps to let pass before it, its identifier, and for a
+// start the pointer choice and the byte of text, mode and budget. A pointer choice is placed when
+// its start comes, against the page where it is then. Once the hotkeys are used up, every pump
+// delivers a stop, so that a run the input never stops still ends.
 //
 // What keeps a run cheap enough to explore, and should stay so as the screen and the rules grow:
-// the screen's geometry is worked out once per input; no call's check allocates, and each does work
-// in proportion to the call, not to the board (but at a candidate's end, a window's move or a run's
-// return); a plan's budget is the input's choice; and an input's runs get a bounded amount of work
-// (MOST_WORK).
+// most screens are no larger than the page and its margins, since a search captures most of the
+// screen; a look takes screen time, so that a click that never shows costs tens of looks rather
+// than a thousand; the screen's geometry is worked out once per input; no call's check allocates,
+// and each does work in proportion to the call, not to the board (but at a candidate's end, a
+// window's move or a run's return); a plan's budget is the input's choice; and an input's runs get
+// a bounded amount of work (MOST_WORK).
 //
 // With WHOLE_RUN_TRACE set in the environment, each start prints a line as it returns: how deep it
 // nested, the record, and what the screen saw of it.
@@ -72,8 +75,8 @@ constexpr int64_t CANDIDATES = 48;  // the zoom steps times the display's scale,
 constexpr int64_t SWEEP_READS_BETWEEN_PUMPS = 5;
 constexpr int64_t PLANNED_READS_BETWEEN_PUMPS = 6 * CELLS + 2;
 // A click's confirmation: the clock, then rounds of a look, up to four checks and the clock, and
-// between rounds a wait with the clock after it. The fuzzer's looks take no time, so every round
-// but the last waits, and the waits end the confirmation at its bound.
+// between rounds a wait with the clock after it. A look takes the screen's time, so no round waits
+// and the rounds end at the bound; counted as if every round waited, as after looks that took none.
 constexpr int64_t CONFIRMATION_WAITS = CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS;
 constexpr int64_t CONFIRMATION_CALLS = 1 + (CONFIRMATION_WAITS + 1) * (1 + 4 + 1) + 2 * CONFIRMATION_WAITS;
 // The wait after the window's move for the board to show where it lay: the same rounds, each
@@ -101,16 +104,20 @@ constexpr int64_t CALLS_BETWEEN_PUMPS = CANDIDATES * (1 + CELLS) + 8 + UNCOVERIN
 // A column: 15 cells, each its centre and at most 14 + 22 probe steps, and at most 15 clicks.
 constexpr int64_t COLUMN_CALLS = 15 * 37 + 15 * (2 + CONFIRMATION_CALLS + CHECKS + FOLLOWING_CALLS);
 
-// The work the runs of one input may do, counted in calls and a try of a plan as a thousand (what
-// it costs here): half a second at most. Past it the input's remaining hotkeys are dropped, so
-// that every pump delivers a stop and the runs end. It is more than any named seed needs: a click
-// that never shows costs about 8,000 calls (a thousand rounds of its confirmation at a step of a
-// millisecond), so a run counting lost clicks up to its budget makes about 500,000; a plan of the
-// program's own hundred tries counts 100,000. It keeps an input from running for seconds, as
-// sixteen starts of a planned run did that plans again after each of a hundred clicks that never
-// show.
+// The work the runs of one input may do, counted in calls, a try of a plan as a thousand and 16
+// pixels of a capture as one (what each costs here, the capture's search included): less than half
+// a second. Once a hotkey would find no room in it for two captures of the whole screen, the
+// input's remaining hotkeys are dropped, so that every pump delivers a stop and the runs end. A
+// click that never shows costs about 400 calls at a look of 16 ms and 6,000 at one of a
+// millisecond, so a run counting lost clicks up to its budget makes 40,000 (as the named seeds do)
+// to 600,000 (cut short); a follow that waits 5 s for a board covered on a screen of 330 x 235
+// about 220,000; a plan of the program's own hundred tries 100,000; a capture of the largest screen
+// 256,000. It keeps an input from running for seconds, as sixteen starts of a planned run did that
+// plans again after each of a hundred clicks that never show, or starts that each search a screen
+// fitted to a page at 2.5.
 constexpr int64_t CALLS_PER_TRY = 1000;
-constexpr int64_t MOST_WORK = 1'000'000;
+constexpr int64_t PIXELS_PER_CALL = 16;
+constexpr int64_t MOST_WORK = 250'000;
 
 [[noreturn]] void Abort(const char* why) {
     std::fprintf(stderr, "%s\n", why);
@@ -220,7 +227,7 @@ public:
     void Play(const Hotkey& first) {
         run_.stopped = 1;  // as the window's creation leaves it
         Deliver(first);
-        while (next_ < hotkeys_.size()) Deliver(hotkeys_[next_++]);
+        while (next_ < hotkeys_.size() && RoomForHotkey()) Deliver(hotkeys_[next_++]);
     }
 
     // ScreenServices
@@ -246,7 +253,6 @@ public:
         return pointer_.y;
     }
 
-
     void PauseMs(int32_t ms) override {
         Observe({.call = Call::Pause, .value = ms});
         nowMs_ += std::max(ms, 0);
@@ -263,7 +269,7 @@ public:
         ++pumps_;
         ++pumpsSinceHotkey_;
         screen_.AtPump(pumps_);
-        if (number_ + triesPlanned_ * CALLS_PER_TRY > MOST_WORK) next_ = hotkeys_.size();
+        if (!RoomForHotkey()) next_ = hotkeys_.size();
         while (next_ < hotkeys_.size() && pumpsSinceHotkey_ >= hotkeys_[next_].pumpsBefore) {
             Deliver(hotkeys_[next_++]);
         }
@@ -350,6 +356,8 @@ protected:
         screen_.CatchUp(nowMs_);
         latestLook_ = Frame{region, screen_.Live(), number_ + 1};
         Observe({.call = Call::Look, .region = region});
+        // The frame shows the screen as the look began; the look returns when its time has passed.
+        nowMs_ += screen_.LookMs();
         return true;
     }
 
@@ -380,6 +388,7 @@ protected:
         latestCapture_ = Frame{region, screen_.Live(), number_ + 1};
         Observe({.call = Call::Capture, .region = region});
         screen_.Paint(latestCapture_->state, region, picture);
+        capturedPixels_ += int64_t{picture.covered.width} * picture.covered.height;
         CheckPicture(picture);
     }
 
@@ -410,6 +419,24 @@ private:
         }
     }
 
+    // The work done so far, counted in calls: a try of a plan and the pixels of a capture at what
+    // they cost here.
+    int64_t Work() const {
+        return number_ + triesPlanned_ * CALLS_PER_TRY + capturedPixels_ / PIXELS_PER_CALL;
+    }
+
+    // Whether the work left holds what a start may cost beyond its calls: two captures of the
+    // whole screen, one for its search and one for a follow before it first pumps.
+    bool RoomForHotkey() const {
+        return Work() + 2 * (int64_t{screen_.width} * screen_.height / PIXELS_PER_CALL) <= MOST_WORK;
+    }
+
+public:
+    void TraceWork() const {
+        if (tracing_) std::fprintf(stderr, "work: %lld\n", static_cast<long long>(Work()));
+    }
+
+private:
     int64_t CallsToFinishRun() const {
         return int64_t{screen_.width} + screen_.height + 2 + CANDIDATES * (1 + CELLS) + 8 + UNCOVERING_CALLS +
                COLUMN_CALLS + 2 * VIEW_CALLS + FOLLOWING_CALLS + 8;
@@ -567,6 +594,7 @@ private:
     int64_t activeRuns_ = 0;
     int64_t callsMade_ = 0;
     int64_t triesPlanned_ = 0;  // at most, by the plans' budgets
+    int64_t capturedPixels_ = 0;
     int64_t callBudget_ = 0;
     int64_t callsInStretch_ = 0;
     int64_t readsInStretch_ = 0;
@@ -593,5 +621,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FuzzScreen desktop(screen, std::move(hotkeys));
     desktop.Play(first);
+    desktop.TraceWork();
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the whole-run fuzzer's named seed inputs, one for each path a run can take, into
 corpus/whole_run/ beside this file. The layout of an input is that of ScriptedScreen's constructor
-(scripted_screen.cpp: the screen, then the colour transform and the page's events where the layout
-byte's high bits ask for them) followed by the pointer and hotkeys of LLVMFuzzerTestOneInput
+(scripted_screen.cpp: the screen's form and look time, its size or margins, then the rest of the
+screen, the colour transform and the page's events where the layout byte's high bits ask for them) followed by the pointer and hotkeys of LLVMFuzzerTestOneInput
 (whole_run_fuzzer.cpp); change the three together. Each seed's screen is as large as its page
 needs, since a search captures most of the screen.
 
@@ -86,28 +86,47 @@ def events(move=None, cover=None, remove=None):
     return data
 
 
+def snap(page_pixels, scale):
+    """game::Snap: page pixels at `scale`, rounded half up."""
+    return math.floor(page_pixels * scale + 0.5)
+
+
 def fitted(origin=(40, 90), scale=1.0):
     """A screen as large as the page needs: its board, the window's place beside it and a margin.
     A search captures most of the screen, so a larger one only costs time."""
     return dict(width=origin[0] + math.ceil(625 * scale) + 40, height=origin[1] + math.ceil(400 * scale) + 40)
 
 
+def scale_bytes(scale):
+    return byte(SCALES.index(scale)) if scale in SCALES else byte(200) + word(round((scale - 0.45) * 1000))
+
+
 def screen(width=None, height=None, framed=True, raised=False, origin=(40, 90), scale=1.0, pattern=None,
            dealt=None, rects=(), display=1.0, window=None, lag=0, lost=0, repaints=(), colours=None,
-           page=None):
+           page=None, look=16, margins=None):
     """A page at `scale`, its grid at `origin` holding a repeating `pattern` of cell kinds or the
     first columns of a dealt board (seed, columns kept); rectangles (left, top, width, height, kind)
     over it; a main window (drawn, left, top, width, height); the lag of the page; a byte of lost
     clicks (0xC0 and a mask of the clicks numbered modulo 6); repaints (pump, column, row, kind);
     the transform of the page's colours (offsets, shared_curve, curves or clipped) and the page's
-    events (events)."""
+    events (events). A look takes `look` ms, 1 to 17. The screen is `width` x `height` (by default as
+    fitted() makes it), or with `margins` (left, top, right, bottom, each -16 to 47) just the page's
+    size and those margins, its grid where they put it."""
+    assert 1 <= look <= 17
     features = (0x40 | (0x10 if colours else 0) | (0x20 if page else 0)) if colours or page else 0
-    width = width or fitted(origin, scale)['width']
-    height = height or fitted(origin, scale)['height']
-    data = word(width - 1) + word(height - 1) + byte(WHITE)
-    data += byte((1 if framed else 0) | (4 if raised else 0) | (8 if dealt else 0) | features)
-    data += in_range(origin[0], -100, width) + in_range(origin[1], -100, height)
-    data += byte(SCALES.index(scale)) if scale in SCALES else byte(200) + word(round((scale - 0.45) * 1000))
+    layout = byte((1 if framed else 0) | (4 if raised else 0) | (8 if dealt else 0) | features)
+    if margins:
+        assert width is None and height is None and all(-16 <= margin <= 47 for margin in margins)
+        frame, pink = snap(8, scale), snap(12, scale)
+        width = margins[0] + snap(23 * 25, scale) + 2 * frame + margins[2]
+        height = margins[1] + snap(15 * 25, scale) + 2 * frame + pink + margins[3]
+        data = byte((look - 1) << 3 | 1) + byte(WHITE) + layout + bytes(margin + 16 for margin in margins)
+        data += scale_bytes(scale)
+    else:
+        width = width or fitted(origin, scale)['width']
+        height = height or fitted(origin, scale)['height']
+        data = byte((look - 1) << 3) + word(width - 1) + word(height - 1) + byte(WHITE) + layout
+        data += in_range(origin[0], -100, width) + in_range(origin[1], -100, height) + scale_bytes(scale)
     if dealt:
         data += word(dealt[0]) + byte(dealt[1])
     else:
@@ -193,7 +212,8 @@ SEEDS = {
     'off_candidate_scale': screen(pattern=GAME, scale=1.618, raised=True) + pointer() + boxes() + stop(3000),
     'no_scale_verifies': screen(pattern=[240]) + pointer() + boxes() + stop(100),
     # Bricks on the checker but for one cell in sixteen: too few shades for any scale to verify.
-    'too_few_shades': screen(pattern=[EMPTY] + [BRICK + i % 10 for i in range(15)]) + pointer() + boxes()
+    'too_few_shades': screen(width=1280, height=800, pattern=[EMPTY] + [BRICK + i % 10 for i in range(15)])
+    + pointer() + boxes()
     + stop(100),
     'window_over_board': screen(pattern=GAME, window=(True, 500, 60, 371, 242)) + pointer() + boxes() + stop(3000),
     # The window over the board, where the page repaints only after its lag once the window moves.
@@ -289,19 +309,19 @@ SEEDS.update({
     + stop(3000),
     'moved_right_and_up': screen(pattern=GAME, origin=(40, 120), page=events(move=(8, 40, -20)), **SMALL)
     + pointer() + boxes() + stop(3000),
-    'moved_beyond_reach': screen(width=400, height=300, dealt=(7, 23), scale=0.5, origin=(20, 30),
+    'moved_beyond_reach': screen(width=330, height=235, dealt=(7, 23), scale=0.5, origin=(20, 30),
                                  page=events(move=(2, 300, 260))) + pointer() + boxes() + stop(3000),
     'moved_planned': screen(dealt=(5, 23), page=events(move=(6, -20, 19)), origin=(60, 90), **SMALL)
     + pointer() + boxes(planned=True, budget=(2, 1)) + stop(3000),
     'moved_with_learned_colours': screen(dealt=(3, 23), colours=offsets(-2, -1, -3), page=events(move=(5, 25, 50)),
                                          **SMALL) + pointer() + boxes() + stop(3000),
-    'covered_for_a_while': screen(dealt=(7, 23), page=events(cover=(4, 1500, 9, 6, 8, 5, 232)), **SMALL)
+    'covered_for_a_while': screen(dealt=(7, 23), page=events(cover=(4, 1000, 9, 6, 8, 5, 232)), **SMALL)
     + pointer() + boxes() + stop(3000),
-    'covered_too_long': screen(width=400, height=300, dealt=(7, 23), scale=0.5, origin=(20, 30),
+    'covered_too_long': screen(width=330, height=235, dealt=(7, 23), scale=0.5, origin=(20, 30),
                                page=events(cover=(2, 7000, 1, 1, 23, 6, 232))) + pointer() + boxes() + stop(3000),
     'covered_planned': screen(dealt=(5, 23), page=events(cover=(3, 800, 5, 3, 10, 6, 100)), **SMALL)
     + pointer() + boxes(planned=True, budget=(2, 1)) + stop(3000),
-    'board_taken_away': screen(width=400, height=300, dealt=(7, 23), scale=0.5, origin=(20, 30),
+    'board_taken_away': screen(width=330, height=235, dealt=(7, 23), scale=0.5, origin=(20, 30),
                                page=events(remove=5)) + pointer() + boxes() + stop(3000),
 })
 
