@@ -13,11 +13,20 @@ bool AnyStillShown(ScreenServices& screen, std::span<const ExpectedRemoval> bric
     });
 }
 
+// Counts a click as shown or not; false when that ends the run.
+bool CountShown(RunState& run, ScreenServices& screen, bool shown) {
+    run.unshownClicks = shown ? 0 : run.unshownClicks + 1;
+    if (run.unshownClicks < UNSHOWN_CLICKS_BOUND) return true;
+    run.stopped = 1;
+    screen.ShowNote(NothingToPlay::GameNotAnswering);
+    return false;
+}
+
 }  // namespace
 
-void AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks,
+bool AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const ExpectedRemoval> bricks,
                    const ColourModel& colours) {
-    LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks, colours); });
+    return LookUntil(screen, region, [&] { return !AnyStillShown(screen, bricks, colours); });
 }
 
 BoardInView ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
@@ -25,13 +34,14 @@ BoardInView ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint a
     run.eliminatedCount += bricksRemoved;
     screen.ClickAt(at.x, at.y);
     screen.PauseMs(run.intervalMs);
-    AwaitRemovals(screen, board, bricks, run.colours);
+    bool shown = AwaitRemovals(screen, board, bricks, run.colours);
     std::array<ExpectedRemoval, 4> moved{};
     BoardInView seen = BoardInView::Unchanged;
     for (;;) {
         const ScreenPoint before = run.origin;
         const BoardInView now = KeepBoardInView(run, screen);
-        if (now != BoardInView::Moved) return now == BoardInView::Lost ? now : seen;
+        if (now == BoardInView::Lost) return now;
+        if (now != BoardInView::Moved) break;
         seen = now;
         // The page moved with the click's bricks on it, before or after it showed the click.
         const size_t count = std::min(bricks.size(), moved.size());
@@ -40,6 +50,7 @@ BoardInView ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint a
                         bricks[i].colour};
         }
         bricks = std::span<const ExpectedRemoval>(moved.data(), count);
-        AwaitRemovals(screen, BoardRegion(run.origin, run.scale), bricks, run.colours);
+        shown = AwaitRemovals(screen, BoardRegion(run.origin, run.scale), bricks, run.colours) || shown;
     }
+    return CountShown(run, screen, shown) ? seen : BoardInView::Lost;
 }

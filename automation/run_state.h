@@ -23,6 +23,8 @@ struct RunState {
     int32_t lightParity = -1;     // the parity of column + row whose empty cells show the light shade,
                                   // once the board verified; -1 while no board has
     bool planned = false;         // this run clears the board by a plan instead of the column sweep
+    int32_t unshownClicks = 0;    // the run's latest clicks in a row whose bricks no confirmation
+                                  // saw go
 };
 
 // The program's one run record, all zero at process start but for the scale; the window's created

@@ -13,6 +13,7 @@ void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect re
     checked_.assign(points_.size(), false);
     checkedCount_ = 0;
     nextPoint_ = 0;
+    shown_ = false;
 }
 
 bool AwaitRules::Awaited(const Point& point, Colour shown) const {
@@ -37,6 +38,7 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
             checked_.assign(points_.size(), false);
             checkedCount_ = 0;
             nextPoint_ = 0;
+            shown_ = points_.empty();
             phase_ = points_.empty() ? Phase::Over : Phase::Checking;
             return nullptr;
         case Phase::Checking: {
@@ -63,6 +65,7 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
             if (!Awaited(points_[point], static_cast<Colour>(call.value))) {
                 phase_ = Phase::Clock;
             } else if (checkedCount_ == points_.size()) {
+                shown_ = true;
                 phase_ = Phase::Over;
             }
             return nullptr;

@@ -37,6 +37,10 @@ public:
     // rule the call breaks, or nullptr.
     const char* Take(const ObservedCall& call, bool& taken);
 
+    // Once the wait is over: whether a round found every point as awaited, rather than the bound
+    // passing first.
+    bool Shown() const { return shown_; }
+
 private:
     enum class Phase { Deadline, Look, Checking, Clock, Wait, ClockAfterWait, Over };
 
@@ -54,4 +58,5 @@ private:
     std::vector<bool> checked_;  // in the open round
     size_t checkedCount_ = 0;    // of the open round
     size_t nextPoint_ = 0;       // where the search for the next check's point begins
+    bool shown_ = false;         // a round found every point as awaited
 };
