@@ -9,12 +9,6 @@
 #include "run_state.h"
 #include "screen_services.h"
 
-// A brick that a click should remove: where a probe met it, and the game's colour it showed there.
-struct ExpectedRemoval {
-    ScreenPoint at;
-    Colour colour;
-};
-
 // How many clicks in a row may go unshown before the run takes the game for one that no longer
 // answers: a lost click or two happen (a click the browser dropped, a board repainted late), but
 // three in a row, each awaited its full second, are a game whose time ran out, a dialog of the
@@ -36,8 +30,11 @@ bool AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const Ex
 // follows it (board_follow.h) and awaits the bricks at their new place. What became of the board:
 // as KeepBoardInView says.
 //
-// A click whose bricks no look showed gone counts in run.unshownClicks, and one shown resets it.
-// The UNSHOWN_CLICKS_BOUND-th unshown click in a row ends the run: `stopped` = 1, the note that the
-// game does not answer, the window left where it is, and Lost, so that nothing more is clicked.
+// A click whose bricks no look showed gone is kept in run.unshown. A board may show its clicks later
+// than the confirmation waits, so each look that does not yet show this click's bricks gone also
+// tests the earlier unshown clicks' bricks, newest first: once one of them shows, the game answers,
+// and that click and those before it are no longer unshown. A click shown clears them all. The
+// UNSHOWN_CLICKS_BOUND-th unshown click in a row ends the run: `stopped` = 1, the note that the game
+// does not answer, the window left where it is, and Lost, so that nothing more is clicked.
 BoardInView ClickAndConfirm(RunState& run, ScreenServices& screen, ScreenPoint at, int32_t bricksRemoved,
                             ScreenRect board, std::span<const ExpectedRemoval> bricks);

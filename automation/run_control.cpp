@@ -27,7 +27,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     run.origin = run.anchor;
     run.colours = ColourModel();
     run.lightParity = -1;
-    run.unshownClicks = 0;
+    run.unshown = UnshownClicks();
     screen.BeginRun();
 
     const StartBoard start = FindStartBoard(run, screen);

@@ -151,7 +151,7 @@ void ExpectedCalls::Check(const ObservedCall& call) {
         // A look that ends a click's confirmation is checked before the sweep goes on from it, or
         // before the run ends there when the click is the last of too many unshown in a row.
         if (step_ == Step::Confirming)
-            endsUnanswered_ = !awaiting_.Shown() && unshownBefore_ + 1 >= UNSHOWN_CLICKS_BOUND;
+            endsUnanswered_ = !awaiting_.Shown() && awaiting_.Earlier().size() + 1 >= UNSHOWN_CLICKS_BOUND;
         const Step afterClick = endsUnanswered_ ? Step::UnansweredNote : Step::CellPump;
         step_ = step_ == Step::Confirming ? (seen_.lightParity >= 0 ? BeginChecks(afterClick) : afterClick)
                 : plannedAfterMove_       ? Step::Rules
@@ -604,7 +604,6 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             if (live_.eliminatedCount != expected.eliminatedCount)
                 Fail("the counter grows by the decision table's 2 or 4 just before the click");
             CheckClickOnLook(call);
-            unshownBefore_ = seen_.unshownClicks;
             endsUnanswered_ = false;
             step_ = Step::Pause;
             break;
@@ -612,8 +611,9 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             if (value != seen_.intervalMs) Fail("the pause after a click lasts the interval");
             std::array<AwaitRules::Point, 4> bricks;
             const size_t count = RemovedBricks(slots_, metAt_, bricks);
+            const std::vector<AwaitRules::Group> earlier = EarlierUnshown(seen_);
             awaiting_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), count),
-                            BoardRegion(seen_.origin, seen_.scale), Reading());
+                            BoardRegion(seen_.origin, seen_.scale), Reading(), earlier);
             step_ = Step::Confirming;
             break;
         }

@@ -44,7 +44,9 @@
 // the click, the pause after it and the confirmation of the removed bricks after that
 // (AwaitRules); a pump follows every probe step without a brick, every cell, every column and every
 // pass. A confirmation that reaches its bound leaves the click unshown, one that sees the bricks
-// gone shows it; the UNSHOWN_CLICKS_BOUND-th unshown click in a row, counted in the record, ends the
+// gone shows it; each of its looks that does not yet show them gone tests the earlier unshown
+// clicks kept in the record (AwaitRules), and one seen gone there shows it and those before it. The
+// UNSHOWN_CLICKS_BOUND-th click in a row that no look has shown ends the
 // run: after its confirmation's checks it shows the note that the game does not answer and returns
 // stopped, reading and clicking nothing more. The pass's look and the confirmation's last look are each checked at the checked cells
 // (CheckRound); a look that the fuzzer finds does not show the run's board leaves the sweep to
@@ -180,7 +182,6 @@ private:
     int32_t removed_ = 0;
     bool budgetReached_ = false;
     bool stoppedAtColumnTop_ = false;
-    int32_t unshownBefore_ = 0;    // the record's unshown clicks in a row as the latest click saw them
     bool endsUnanswered_ = false;  // that click is the last of UNSHOWN_CLICKS_BOUND unshown in a row
     AwaitRules awaiting_;  // a click's confirmation, or the board shown after the move
     std::optional<RunRules> runRules_;

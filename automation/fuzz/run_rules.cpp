@@ -97,10 +97,10 @@ const char* RunRules::CheckClick(const ObservedCall& call, RunState& expected) {
             return "the counter grows by the bricks the click removes just before the click";
         std::array<AwaitRules::Point, 4> bricks{};
         for (int32_t i = 0; i < removal.count; ++i) bricks[i] = {Placed().At(removal.removed[i]), removal.colours[i]};
+        const std::vector<AwaitRules::Group> earlier = EarlierUnshown(seen_);
         await_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), removal.count), Placed().Region(),
-                     Reading());
+                     Reading(), earlier);
     }
-    unshownBefore_ = seen_.unshownClicks;
     confirmationKnown_ = !looseConfirmation_;
     phase_ = Phase::Pausing;
     clickPending_ = true;
@@ -194,7 +194,7 @@ const char* RunRules::Take(const ObservedCall& call, RunState& expected) {
         if (const char* broken = await_.Take(call, taken)) return broken;
         if (taken) return nullptr;
         if (phase_ == Phase::Confirming && confirmationKnown_)
-            endsUnanswered_ = !await_.Shown() && unshownBefore_ + 1 >= UNSHOWN_CLICKS_BOUND;
+            endsUnanswered_ = !await_.Shown() && await_.Earlier().size() + 1 >= UNSHOWN_CLICKS_BOUND;
         phase_ = Phase::Playing;
     }
     // A run that looks for its board after the click follows it, and its count is its own again.

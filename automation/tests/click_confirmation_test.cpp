@@ -146,7 +146,9 @@ TEST(UnansweredGames, EndAfterThreeUnshownClicksInARowAndOnlyThen) {
         const char16_t* interval;
         int32_t lagMs;
         Freezes freezes;
-        int unshown;  // the clicks the game never shows; ended: the game takes no click after them
+        int unshown;  // the clicks the game never shows; ended: the game takes no click after them;
+                      // -1: a board shown later than a confirmation waits, whose sweep clicks where
+                      // the board it reads still shows the earlier click undone, as ever
         bool ends;
     };
     const Case cases[] = {
@@ -156,6 +158,11 @@ TEST(UnansweredGames, EndAfterThreeUnshownClicksInARowAndOnlyThen) {
         {"planned, frozen after its 20th click", true, u"0", 0, {{20}}, 3, true},
         {"sweep 900 ms late", false, u"0", 900, {}, 0, false},
         {"planned 900 ms late", true, u"0", 900, {}, 0, false},
+        // Shown later than a confirmation waits, but shown: a later click's looks see it.
+        {"sweep 1.1 s late", false, u"0", 1100, {}, -1, false},
+        {"sweep at 400 ms, 1.4 s late", false, u"400", 1400, {}, 0, false},
+        {"sweep at 400 ms, 1.5 s late", false, u"400", 1500, {}, -1, false},
+        {"planned 1.1 s late", true, u"0", 1100, {}, -1, false},
         {"sweep, two clicks lost twice", false, u"0", 0, {{20, 2}, {30, 2}}, 4, false},
         {"planned, two clicks lost twice", true, u"0", 0, {{20, 2}, {30, 2}}, 4, false},
     };
@@ -171,7 +178,9 @@ TEST(UnansweredGames, EndAfterThreeUnshownClicksInARowAndOnlyThen) {
         game.Play();
 
         const std::vector<game::Cell> cells = game.board.ClickedCells();
-        EXPECT_EQ(game.board.Misses(), c.unshown);
+        if (c.unshown >= 0) {
+            EXPECT_EQ(game.board.Misses(), c.unshown);
+        }
         EXPECT_EQ(game.run.stopped, 1);
         EXPECT_EQ(game.screen.Count(Kind::MoveWindow), 1);
         EXPECT_EQ(game.screen.windowLeft, SeededGame::ORIGIN.x + WINDOW_SHIFT);
@@ -194,7 +203,7 @@ TEST(UnansweredGames, EndAfterThreeUnshownClicksInARowAndOnlyThen) {
             // Played on past every stretch it did not answer, and every other click a hit.
             EXPECT_TRUE(game.screen.NotesShown().empty());
             EXPECT_GT(cells.size(), 40u);
-            if (c.freezes.empty()) {
+            if (c.freezes.empty() && c.unshown == 0) {
                 EXPECT_EQ(cells, answering.board.ClickedCells());
             }
         }
