@@ -17,6 +17,10 @@
 #                                            down after its 25th click (?move=25,37): every click
 #                                            still the predicted one, and Tilvorn's window beside
 #                                            the board's new place
+#   frozen-chromium-1                        the page takes no click after its 20th (?freeze=20):
+#                                            the 20 predicted clicks, then exactly 3 more that no
+#                                            look shows, then the note; no further click, and
+#                                            Tilvorn's window stays beside the board
 #   stops-at-the-next-column                 with Num Lock lit: Ctrl+Z starts, Ctrl+X stops a column later
 #   closed-during-a-run                      a close mid-run ends the program with exit code 0 at once
 #   ctrl-z-held-elsewhere                    the message names the key; Ctrl+X still reaches Tilvorn
@@ -209,6 +213,48 @@ case "$scenario" in
       "$played_ms ms from the first to the last; $(page_lines summary | tail -n1);" \
       "cell centres: $(tail -n1 <<<"$colours")"
     grep "start handled in" "$out/tilvorn.err"
+    ;;
+
+  frozen-chromium-1)
+    parse
+    seed=2026
+    interval=20
+    freeze=20
+    open_board "$browser" "$ratio" "$zoom" "$scale" "$seed" "freeze=$freeze"
+    predict "$seed" "$interval" "$scale"
+    (($(wc -l <"$out/predicted.txt") > freeze + 3)) || fail "the game has too few clicks to freeze after $freeze"
+    note_text=$'游戏不响应点击，Tilvorn 已停止。\n游戏时间可能已到，或浏览器弹出了对话框：请关闭对话框或开始新的一局，再按 Ctrl+Z。'
+    "$desk_tool" follow-window "$note_text" 60 >"$out/note.out" 2>&1 &
+    note_pid=$!
+    wait_for "$out/note.out" '^watching' 10
+    start_tilvorn
+    set_interval "$interval"
+    start_run
+    wait_clicks 1 30
+    read_tilvorn_place
+    beside=$(awk -v o="$origin_x" -v s="$scale" 'BEGIN { print int(o + 625 * s) }')
+    expect "Tilvorn's left edge during the run" "$tilvorn_x" "$beside"
+    # Each unshown click costs its second of waiting; the note follows the third.
+    wait_for "$out/note.out" '^(shown|none)' 60
+    grep -q '^shown' "$out/note.out" ||
+      fail "no window named as the note: $(xdotool search --onlyvisible --pid "$tilvorn_pid" --name . getwindowname %@ 2>&1)"
+    noted_frozen=$(page_lines frozen | wc -l)
+    png note
+    wait_for "$out/tilvorn.err" "start handled in" 10
+    sleep 2  # a click still to come would come by now
+    page_clicks >"$out/clicks.txt"
+    head -n "$freeze" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the clicks are not the core's first $freeze: $(head -n 20 "$out/clicks.diff")"
+    expect "clicks the page took" "$(clicks)" "$freeze"
+    expect "clicks it did not take, at the note" "$noted_frozen" 3
+    expect "clicks it did not take, 2 s later" "$(page_lines frozen | wc -l)" 3
+    read_tilvorn_place
+    expect "Tilvorn's left edge after the run" "$tilvorn_x" "$beside"
+    wait_exit "$note_pid" 60
+    note_pid=""
+    close_tilvorn
+    echo "frozen after $freeze clicks: $((freeze + 3)) clicks, the last 3 not taken, then the note;" \
+      "$(grep '^gone' "$out/note.out")"
     ;;
 
   stops-at-the-next-column)

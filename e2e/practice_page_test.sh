@@ -7,6 +7,7 @@
 #   clicks-<browser>-<ratio>          clicks at cells' centres play by the game's rule
 #   lag-<browser>-<ratio>             with lag=MS the log has a click at once, the screen later
 #   move-<browser>-<ratio>            with move=K,DY a banner pushes the board DY down after K clicks
+#   freeze-<browser>-<ratio>          with freeze=K the page takes no click after its K-th
 # <browser> is chromium or firefox; <ratio> the device pixel ratio the browser is started with (1
 # when left out); <colour> a colour-managed display (e2e/browser.sh: p3, generic-rgb, icc, wide-gamut
 # or prophoto; the desk tool gives Chromium's screen its ICC profile).
@@ -109,6 +110,7 @@ query=${seed:+seed=$seed}
 [[ "$scenario" == lag-* ]] && lag=3000 && query+="&lag=$lag"
 # Two clicks, then a push of 40 CSS px: a whole number of screen pixels at 1.25 as at 1 and 1.5.
 [[ "$scenario" == move-* ]] && move_after=2 && push=40 && query+="&move=$move_after,$push"
+[[ "$scenario" == freeze-* ]] && freeze=1 && query+="&freeze=$freeze"
 seed=${seed:-1}
 
 browser_start "$browser" "$ratio" "$query"
@@ -211,6 +213,26 @@ case "$scenario" in
     screenshot played
     check_cells played "$out/expected.txt"
     echo "pushed $push CSS px down after $move_after clicks: the board $pushed pixels lower, played there"
+    ;;
+
+  freeze-*)
+    # The first click plays; the next, at a cell that would remove a pair, is only logged as frozen:
+    # no brick goes, the counter stays, and the screen shows the board as the first click left it.
+    read -r pair_c pair_r _ < <(game_board "$seed" --removals | first_cell pair) || fail "no pair on the board"
+    click_at $(centre "$pair_c" "$pair_r") "$pair_c" "$pair_r" 2
+    clicked=(--click "$pair_c,$pair_r")
+    read -r next_c next_r _ < <(game_board "$seed" "${clicked[@]}" --removals | first_cell pair) ||
+      fail "no pair left after a click"
+    xdotool mousemove $(centre "$next_c" "$next_r") click 1
+    wait_lines frozen 1 10
+    expect "the frozen line" "$(page_lines frozen | cut -d' ' -f3-)" "$next_c $next_r"
+    expect "clicks taken" "$(page_lines click | wc -l)" 1
+    expect "summaries" "$(page_lines summary | wc -l)" 1
+    sleep 0.5  # a repaint, had there been one, would have come by now
+    game_board "$seed" "${clicked[@]}" >"$out/expected.txt"
+    screenshot played
+    check_cells played "$out/expected.txt"
+    echo "frozen after $freeze click: the next click at $next_c,$next_r logged and not taken"
     ;;
 
   *)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Reliability under Wine: a long sweep over a board with no move left, and a board that vanishes
-# in the middle of a run.
+# Reliability under Wine: a long sweep over a board with no move left, a board that vanishes in the
+# middle of a run, and a game that stops answering clicks.
 #   reliability_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe>
 #                       [<soak seconds>]
 # Runs inside scripts/with-wine-display.sh on a 1024 x 768 display. Leaves its logs in
@@ -78,6 +78,49 @@ case "$scenario" in
     expect "button events after the run ended" "$(button_events)" "$buttons"
     echo "after the board vanished: no click, the note after ${noted} s, then idle at $idle% of a core"
     close_tilvorn
+    ;;
+
+  game-stops-answering-sweep | game-stops-answering-planned)
+    # The board takes no click after its 20th, as a game whose time ran out or a page under a
+    # dialog of the browser: it goes on showing the board and only logs the clicks ("frozen").
+    # Tilvorn awaits each a second, and after three in a row that no look shows it ends the run:
+    # no further click, its note, and its window where it was.
+    freeze=20
+    mode=${scenario##*-}
+    switches=()
+    [[ "$mode" == planned ]] && switches=(--plan)
+    predict predicted.txt --seed 7 --interval 0 "${switches[@]}"
+    (($(wc -l <"$out/predicted.txt") > freeze)) || fail "the game has too few clicks to freeze after $freeze"
+    frozen_clicks() { tr -d '\r' <"$out/board.log" | grep -c '^frozen' || true; }
+    start_board 7 "$PAGE_X" "$PAGE_Y" --freeze-after "$freeze"
+    start_tilvorn "${switches[@]}"
+    start watcher "$desk_tool" watch-input
+    wait_for "$out/watcher.out" '^watching' 20
+    start note "$desk_tool" follow-window "Tilvorn note" 40
+    wait_for "$out/note.out" '^watching' 20
+    start_run 0
+    wait_for "$out/note.out" '^(visible|none)' 40
+    noted_frozen=$(frozen_clicks)
+    buttons=$(button_events)
+    import -window root "$out/note.png"
+    read -r left _ _ _ < <(desk rect Tilvorn)
+    sleep 2  # a click still to come would come by now
+    board_clicks >"$out/clicks.txt"
+    head -n "$freeze" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the clicks are not the core's first $freeze: $(head -n 20 "$out/clicks.diff")"
+    expect "clicks the board took" "$(clicks)" "$freeze"
+    expect "clicks it did not take, at the note" "$noted_frozen" 3
+    expect "clicks it did not take, 2 s later" "$(frozen_clicks)" 3
+    expect "button events after the note" "$(button_events)" "$buttons"
+    expect "the note's text" "$(tr -d '\r' <"$out/note.out" | sed -n 's/^line //p')" \
+      $'游戏不响应点击，Tilvorn 已停止。\n游戏时间可能已到，或浏览器弹出了对话框：请关闭对话框或开始新的一局，再按 Ctrl+Z。'
+    expect "Tilvorn's left edge after the run" "$left" $((origin_x + 625))
+    expect "Tilvorn's left edge 2 s later" "$(desk rect Tilvorn | cut -d' ' -f1)" $((origin_x + 625))
+    # The run has ended: Tilvorn is idle.
+    idle=$(busy_percent "$tilvorn_pid" 2)
+    ((idle <= 5)) || fail "Tilvorn used $idle% of a core after the run ended"
+    echo "$mode: $freeze clicks taken, then 3 not taken and the note; then idle at $idle% of a core"
+    close_both
     ;;
 
   *)

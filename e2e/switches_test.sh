@@ -3,7 +3,7 @@
 # (--reads), on a practice board that shows its clicks late; arguments it does not understand;
 # --version; and the planned mode (--plan, or the system menu's item).
 #   switches_test.sh <scenario> <Tilvorn.exe> <desk tool> <TilvornBoard.exe> <core player .exe> [args]
-#     lagging-board <frame|pixel|auto> <interval>
+#     lagging-board <frame|pixel|auto> <interval> [<lag ms>, 40 when left out]
 #     refuses-unknown-arguments
 #     shows-the-version <major.minor.patch>
 #     plans-seed-7
@@ -17,7 +17,7 @@ scenario=$1
 programs=("${@:2:4}")
 shift 5
 
-name=$scenario${1:+-$1}${2:+-$2ms}
+name=$scenario${1:+-$1}${2:+-$2ms}${3:+-$3ms-late}
 source "$(dirname "$0")/session.sh"
 session_begin "$(output_folder "switches-test-output/$name")" "${programs[@]}"
 
@@ -25,23 +25,48 @@ session_begin "$(output_folder "switches-test-output/$name")" "${programs[@]}"
 PAGE_X=-8
 PAGE_Y=40
 LAG=40
+[[ "$scenario" == lagging-board && -n "${3:-}" ]] && LAG=$3
 
 case "$scenario" in
   lagging-board)
-    # The board shows each click 40 ms after taking it; whichever way Tilvorn reads, it waits for
-    # every click to show before it reads on, and so clicks as the core does on such a board.
+    # The board shows each click 40 ms (or the lag asked for) after taking it; whichever way
+    # Tilvorn reads, it waits for every click to show before it reads on, and so clicks as the core
+    # does on such a board. A board 900 ms late at 0 ms, each click shown just within the second a
+    # click is awaited, is merely slow: the game is played on to its end.
     reads=$1
     interval=$2
     predict predicted.txt --seed 7 --interval "$interval" --lag "$LAG"
     start_board 7 "$PAGE_X" "$PAGE_Y" --lag "$LAG"
     start_tilvorn "--reads=$reads"
-    started=$SECONDS
-    start_run "$interval"
-    played_as_predicted played
-    press "$board_x_window" ctrl+x
-    close_both
-    expect_summary_of_clicks
-    echo "reads=$reads at $interval ms on a board $LAG ms late: $settled clicks as predicted, $((SECONDS - started)) s"
+    if ((LAG < 500)); then
+      started=$SECONDS
+      start_run "$interval"
+      played_as_predicted played
+      press "$board_x_window" ctrl+x
+      close_both
+      expect_summary_of_clicks
+      echo "reads=$reads at $interval ms on a board $LAG ms late: $settled clicks as predicted, $((SECONDS - started)) s"
+    else
+      # So late that a click the machine delivers a little late (the first, in the runs here) shows
+      # after the second it is awaited: the sweep then reads the board before it shows and may
+      # miss, and the game goes another way than the core's. What holds is that the run plays the
+      # game to its end and never takes the slow board for one that does not answer: no note, and
+      # once the clicks have settled it is still sweeping, until Ctrl+X.
+      start note "$desk_tool" follow-window "Tilvorn note" 300
+      wait_for "$out/note.out" '^watching' 20
+      started=$SECONDS
+      start_run "$interval"
+      settled=$(settle_at "$(wc -l <"$out/predicted.txt")") || exit 1
+      board_clicks >"$out/clicks.txt"
+      import -window root "$out/played.png"
+      grep -q '^shown' "$out/note.out" && fail "a note showed: $(tr -d '\r' <"$out/note.out" | sed -n 's/^line //p')"
+      misses=$(awk '$3 == 0' "$out/clicks.txt" | wc -l)
+      stop_sweeping_run "$board_x_window" "after the game on the slow board"
+      close_both
+      echo "reads=$reads at $interval ms on a board $LAG ms late: played on, $(removed_by clicks.txt) bricks in" \
+        "$settled clicks ($(removed_by predicted.txt) in $(wc -l <"$out/predicted.txt") predicted, $misses missed)," \
+        "no note, still sweeping at $sweeping% of a core, $((SECONDS - started)) s"
+    fi
     ;;
 
   refuses-unknown-arguments)

@@ -217,6 +217,9 @@
     var seed = numberParameter(parameters, "seed", 1, 4294967295);
     var lag = numberParameter(parameters, "lag", 0, 600000);
     var move = moveParameter(parameters);
+    // freeze=K: after the K-th click (1 to 100000) the game takes no click any more, as one whose time
+    // ran out or a page that hangs; 0 without it.
+    var freeze = numberParameter(parameters, "freeze", 0, 100000);
     var pushedDown = 0;  // CSS px that a banner above has pushed the page down
 
     var colours = deal(seed);
@@ -279,6 +282,11 @@
         var onGrid = x >= 0 && y >= 0 && x < GRID_WIDTH && y < GRID_HEIGHT;
         var column = onGrid ? 1 + Math.floor(x / PITCH) : 0;
         var row = onGrid ? 1 + Math.floor(y / PITCH) : 0;
+        // A frozen game changes nothing, not even its counter; the log says that the click came.
+        if (freeze > 0 && clicks >= freeze) {
+            console.log("frozen " + Math.floor(performance.now() - startedAt) + " " + column + " " + row);
+            return;
+        }
         var emptied = removalFor(colours, column, row);
         emptied.forEach(function (cell) {
             colours[(cell[1] - 1) * COLUMNS + (cell[0] - 1)] = 0;

@@ -51,6 +51,10 @@ void LiveBoard::CoverAfter(int clicks, int32_t ms) {
     coverMs_ = ms;
 }
 
+void LiveBoard::FreezeAfter(int clicks, int forClicks) {
+    freezes_.push_back({static_cast<size_t>(std::max(clicks, 0)), static_cast<size_t>(std::max(forClicks, 0))});
+}
+
 Colour LiveBoard::ShownOnceRepainted(ScreenPoint at, Colour shown) const {
     const game::Cell cell = game::CellAt(origin_, {at.x, at.y}, scale_);
     for (const Repaint& repaint : pending_) {
@@ -74,6 +78,12 @@ void LiveBoard::Apply(ScreenPoint at) {
         return;
     }
     const game::Cell cell = game::CellAt(origin_, {at.x, at.y}, scale_);
+    const size_t taken = clicks_.size();
+    if (std::any_of(freezes_.begin(), freezes_.end(),
+                    [&](const Freeze& f) { return taken >= f.after && taken - f.after < f.count; })) {
+        clicks_.push_back({cell, at, 0});
+        return;
+    }
     std::vector<game::Cell> emptied = board_.Click(cell);
     clicks_.push_back({cell, at, static_cast<int>(emptied.size())});
     pending_.push_back({screen_.NowMs() + lagMs_, std::move(emptied)});

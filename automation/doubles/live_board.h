@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     // game::COVER_SLATE) lies over the middle third of the grid, game::CoverBounds, for `ms` of the
     // screen's time. A click on it is the window's: the board never sees it.
     void CoverAfter(int clicks, int32_t ms);
+    // After its `clicks`-th click the page takes none of the next `forClicks` clicks (by default none
+    // any more), as a game whose time ran out, a page that hangs or one that a dialog of the browser
+    // lies over: it goes on showing the board as it was, and such a click removes nothing (it is
+    // kept in Clicks(), removing 0). Each call adds a stretch.
+    void FreezeAfter(int clicks, int forClicks = INT_MAX);
     // The clicks that landed on a cover instead of the page, in their order.
     const std::vector<ScreenPoint>& CoverClicks() const { return coverClicks_; }
     // What the page will show at `at` once it has shown every click it has taken; `shown` where no
@@ -77,4 +83,9 @@ private:
     size_t coverAfter_ = 0;  // 0: nothing covers the page
     int32_t coverMs_ = 0;
     std::vector<ScreenPoint> coverClicks_;
+    struct Freeze {
+        size_t after;
+        size_t count;
+    };
+    std::vector<Freeze> freezes_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ struct GameSetup {
     game::Point moveBy;            // by so many screen pixels
     int32_t coverAfterClicks = 0;  // 0: nothing covers the page; else a cover comes after this click
     int32_t coverMs = 0;           // and lies over the board for so long of the screen's time
+    // Stretches of clicks the page does not take: after the click `afterClicks`, the next
+    // `forClicks` (LiveBoard::FreezeAfter).
+    struct Freeze {
+        int afterClicks;
+        int forClicks = INT_MAX;
+    };
+    std::vector<Freeze> freezes;
     const game::DisplayProfile* profile = nullptr;  // the display's colour profile; none: exact colours
     std::optional<game::Point> origin;  // where the board lies on the screen; SeededGame::ORIGIN by default
 };

@@ -1,10 +1,14 @@
 #include "await_rules.h"
 
+#include <algorithm>
+
 #include "look_until.h"
 
 void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect region,
-                       const board_reference::ColourReading& reading) {
+                       const board_reference::ColourReading& reading, std::span<const Group> earlier) {
     until_ = until;
+    earlier_.assign(earlier.begin(), earlier.end());
+    earlierGroup_ = 0;
     reading_ = reading;
     points_.assign(points.begin(), points.end());
     region_ = region;
@@ -13,6 +17,7 @@ void AwaitRules::Begin(Until until, std::span<const Point> points, ScreenRect re
     checked_.assign(points_.size(), false);
     checkedCount_ = 0;
     nextPoint_ = 0;
+    shown_ = false;
 }
 
 bool AwaitRules::Awaited(const Point& point, Colour shown) const {
@@ -37,6 +42,7 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
             checked_.assign(points_.size(), false);
             checkedCount_ = 0;
             nextPoint_ = 0;
+            shown_ = points_.empty();
             phase_ = points_.empty() ? Phase::Over : Phase::Checking;
             return nullptr;
         case Phase::Checking: {
@@ -61,12 +67,15 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
             ++checkedCount_;
             nextPoint_ = point + 1;
             if (!Awaited(points_[point], static_cast<Colour>(call.value))) {
-                phase_ = Phase::Clock;
+                BeginEarlier();
             } else if (checkedCount_ == points_.size()) {
+                shown_ = true;
                 phase_ = Phase::Over;
             }
             return nullptr;
         }
+        case Phase::EarlierChecking:
+            return TakeEarlierCheck(call);
         case Phase::Clock:
             if (call.call != Call::Now) {
                 return "an awaiting run reads the clock after a round that found a point not yet as awaited";
@@ -99,4 +108,60 @@ const char* AwaitRules::Take(const ObservedCall& call, bool& taken) {
             return nullptr;
     }
     return nullptr;
+}
+
+void AwaitRules::BeginEarlier() {
+    earlierGroup_ = earlier_.size();
+    if (earlierGroup_ == 0) {
+        phase_ = Phase::Clock;
+        return;
+    }
+    earlierChecked_.assign(earlier_[earlierGroup_ - 1].size(), false);
+    phase_ = Phase::EarlierChecking;
+}
+
+const char* AwaitRules::TakeEarlierCheck(const ObservedCall& call) {
+    if (call.call != Call::Check) {
+        return "a look that does not yet show the click's bricks gone tests the earlier unshown clicks' bricks, "
+               "newest first, until one shows them gone or none does";
+    }
+    const Group& group = earlier_[earlierGroup_ - 1];
+    size_t point = group.size();
+    for (size_t at = 0; at < group.size(); ++at) {
+        if (group[at].at == call.at && !earlierChecked_[at]) {
+            point = at;
+            break;
+        }
+    }
+    if (point == group.size()) return "an earlier unshown click is tested at its bricks, each once a round, newest click first";
+    earlierChecked_[point] = true;
+    if (!Awaited(group[point], static_cast<Colour>(call.value))) {
+        // Still shown: the next earlier click, or the round is over.
+        --earlierGroup_;
+        if (earlierGroup_ == 0) {
+            phase_ = Phase::Clock;
+        } else {
+            earlierChecked_.assign(earlier_[earlierGroup_ - 1].size(), false);
+        }
+        return nullptr;
+    }
+    if (std::find(earlierChecked_.begin(), earlierChecked_.end(), false) != earlierChecked_.end()) return nullptr;
+    // Shown late: the game answers, and this click and those before it are shown.
+    earlier_.erase(earlier_.begin(), earlier_.begin() + static_cast<std::ptrdiff_t>(earlierGroup_));
+    phase_ = Phase::Clock;
+    return nullptr;
+}
+
+std::vector<AwaitRules::Group> EarlierUnshown(const RunState& record) {
+    std::vector<AwaitRules::Group> groups;
+    const int32_t count = std::clamp(record.unshown.count, 0, static_cast<int32_t>(record.unshown.earlier.size()));
+    for (int32_t click = 0; click < count; ++click) {
+        const UnshownClick& unshown = record.unshown.earlier[click];
+        AwaitRules::Group& group = groups.emplace_back();
+        for (int32_t i = 0; i < std::clamp(unshown.bricks, 0, 4); ++i) {
+            const ExpectedRemoval& brick = unshown.fromOrigin[i];
+            group.push_back({{brick.at.x + record.origin.x, brick.at.y + record.origin.y}, brick.colour});
+        }
+    }
+    return groups;
 }

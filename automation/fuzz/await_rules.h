@@ -6,6 +6,7 @@
 
 #include "board_reference.h"
 #include "observed_call.h"
+#include "run_state.h"
 
 // The rules of a run's wait for points of the screen to show what it expects: after a click's
 // pause, that the click's bricks have gone; after the window's move, that the board shows again
@@ -29,18 +30,34 @@ public:
         Colour brick = 0;  // the game's colour
     };
 
-    // Keeps a copy of `points`, in room kept from earlier waits.
+    // The bricks of one earlier click that no look has shown gone.
+    using Group = std::vector<Point>;
+
+    // Keeps a copy of `points`, in room kept from earlier waits. `earlier`, oldest first, are the
+    // run's earlier clicks in a row that no look showed: a round whose checks end at a point still
+    // as it was goes on to check their bricks, newest click first, each click's until one still
+    // shows or none does; the first whose bricks are all gone is shown late, and with it every
+    // click before it, and the round's checks end there.
     void Begin(Until until, std::span<const Point> points, ScreenRect region,
-               const board_reference::ColourReading& reading);
+               const board_reference::ColourReading& reading, std::span<const Group> earlier = {});
 
     // Sets `taken` when `call` is one of the wait's; otherwise the wait ended before it. Returns the
     // rule the call breaks, or nullptr.
     const char* Take(const ObservedCall& call, bool& taken);
 
+    // Once the wait is over: whether a round found every point as awaited, rather than the bound
+    // passing first.
+    bool Shown() const { return shown_; }
+    // The earlier clicks no round has shown, oldest first.
+    const std::vector<Group>& Earlier() const { return earlier_; }
+
 private:
-    enum class Phase { Deadline, Look, Checking, Clock, Wait, ClockAfterWait, Over };
+    enum class Phase { Deadline, Look, Checking, EarlierChecking, Clock, Wait, ClockAfterWait, Over };
 
     bool Awaited(const Point& point, Colour shown) const;
+    // Leaves the round's own checks for those of the earlier clicks, newest first, or the clock.
+    void BeginEarlier();
+    const char* TakeEarlierCheck(const ObservedCall& call);
 
     Until until_ = Until::BricksGone;
     board_reference::ColourReading reading_;
@@ -54,4 +71,11 @@ private:
     std::vector<bool> checked_;  // in the open round
     size_t checkedCount_ = 0;    // of the open round
     size_t nextPoint_ = 0;       // where the search for the next check's point begins
+    bool shown_ = false;         // a round found every point as awaited
+    std::vector<Group> earlier_;
+    size_t earlierGroup_ = 0;             // the earlier click the open round checks, counted from 1
+    std::vector<bool> earlierChecked_;    // of its points, in the open round
 };
+
+// The record's earlier unshown clicks, oldest first, where their bricks lie from the record's origin.
+std::vector<AwaitRules::Group> EarlierUnshown(const RunState& record);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "board_model.h"
+#include "click_confirmation.h"
 #include "nothing_to_play.h"
 #include "picture_search.h"
 #include "reference_colours.h"
@@ -73,7 +74,7 @@ const char* StepName(int step) {
         "scan test",      "scale queries",  "candidate look", "candidate checks", "search queries",
         "search capture", "search outcome", "window move", "uncovering",     "pass top",    "pass look",
         "look checks",    "column top",     "cell centre", "probe read",     "probe pump",  "click",
-        "pause",          "confirming",     "cell pump",   "column pump",    "pass pump",   "run rules",
+        "pause",          "confirming",     "cell pump",   "column pump",    "pass pump",   "unanswered note", "run rules",
         "return",         "returned",       "no call",
     };
     return names[step];
@@ -155,8 +156,12 @@ void ExpectedCalls::Check(const ObservedCall& call) {
             CheckRecord(seen_);
             return;
         }
-        // A look that ends a click's confirmation is checked before the sweep goes on from it.
-        step_ = step_ == Step::Confirming ? (seen_.lightParity >= 0 ? BeginChecks(Step::CellPump) : Step::CellPump)
+        // A look that ends a click's confirmation is checked before the sweep goes on from it, or
+        // before the run ends there when the click is the last of too many unshown in a row.
+        if (step_ == Step::Confirming)
+            endsUnanswered_ = !awaiting_.Shown() && awaiting_.Earlier().size() + 1 >= UNSHOWN_CLICKS_BOUND;
+        const Step afterClick = endsUnanswered_ ? Step::UnansweredNote : Step::CellPump;
+        step_ = step_ == Step::Confirming ? (seen_.lightParity >= 0 ? BeginChecks(afterClick) : afterClick)
                 : plannedAfterMove_       ? Step::Rules
                                           : Step::PassTop;
     }
@@ -352,6 +357,11 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
         case Step::MoveWindow:
             expected = Call::MoveWindow;
             break;
+        case Step::UnansweredNote:
+            expected = Call::Note;
+            if (call.call == Call::Note && call.value != static_cast<int64_t>(NothingToPlay::GameNotAnswering))
+                Fail("after clicks in a row that no look shows, the note says that the game does not answer");
+            break;
         case Step::LookChecks:
             expected = Call::Check;
             atPoint = true;
@@ -402,6 +412,8 @@ void ExpectedCalls::CheckCall(const ObservedCall& call) {
                                step_ == Step::CandidateChecks || step_ == Step::SearchQueries ||
                                step_ == Step::SearchCapture;
     if (step_ == Step::Nothing) Fail("a stop, or a start during a run, makes no call");
+    if (step_ == Step::UnansweredNote)
+        Fail("the third click in a row that no look shows ends the run: no further read, pump or click, its note");
     if (step_ == Step::SearchOutcome) Fail("after its search a start shows its note or plays the board it found");
     if (call.call == Call::Note) Fail("a note only as the last call before a start or a run returns with nothing to play");
     if (step_ == Step::LookChecks) Fail("each look at a run's board is checked at every checked cell, in their order");
@@ -557,7 +569,7 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
                 // The look does not show the run's board: the run follows it or waits for it, and the
                 // rest of the call keeps the rules of a run rather than this model.
                 runRules_.emplace(RunRules::Mode::Sweep, seen_, live_, budget_, screen_, beginRunAt_,
-                                  afterChecks_ == Step::CellPump, hidden_);
+                                  afterChecks_ == Step::CellPump || afterChecks_ == Step::UnansweredNote, hidden_);
                 step_ = Step::Rules;
             }
             break;
@@ -600,14 +612,16 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             if (live_.eliminatedCount != expected.eliminatedCount)
                 Fail("the counter grows by the decision table's 2 or 4 just before the click");
             CheckClickOnLook(call);
+            endsUnanswered_ = false;
             step_ = Step::Pause;
             break;
         case Step::Pause: {
             if (value != seen_.intervalMs) Fail("the pause after a click lasts the interval");
             std::array<AwaitRules::Point, 4> bricks;
             const size_t count = RemovedBricks(slots_, metAt_, bricks);
+            const std::vector<AwaitRules::Group> earlier = EarlierUnshown(seen_);
             awaiting_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), count),
-                            BoardRegion(seen_.origin, seen_.scale), Reading());
+                            BoardRegion(seen_.origin, seen_.scale), Reading(), earlier);
             step_ = Step::Confirming;
             break;
         }
@@ -624,6 +638,10 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             budgetReached_ = false;
             stoppedAtColumnTop_ = false;
             step_ = Step::PassTop;
+            break;
+        case Step::UnansweredNote:
+            expected.stopped = 1;
+            step_ = Step::Return;
             break;
         case Step::Return:
             if (noBoard_) expected.stopped = 1;

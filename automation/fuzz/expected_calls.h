@@ -43,7 +43,12 @@
 // crossed what is neither a shade nor a brick, with the counter raised by its amount just before
 // the click, the pause after it and the confirmation of the removed bricks after that
 // (AwaitRules); a pump follows every probe step without a brick, every cell, every column and every
-// pass. The pass's look and the confirmation's last look are each checked at the checked cells
+// pass. A confirmation that reaches its bound leaves the click unshown, one that sees the bricks
+// gone shows it; each of its looks that does not yet show them gone tests the earlier unshown
+// clicks kept in the record (AwaitRules), and one seen gone there shows it and those before it. The
+// UNSHOWN_CLICKS_BOUND-th click in a row that no look has shown ends the
+// run: after its confirmation's checks it shows the note that the game does not answer and returns
+// stopped, reading and clicking nothing more. The pass's look and the confirmation's last look are each checked at the checked cells
 // (CheckRound); a look that the fuzzer finds does not show the run's board leaves the sweep to
 // RunRules, which holds while it follows the board or waits for it. A stop let through by a pump
 // changes the record, so every decision takes the flag, the counter, the interval, the origin, the
@@ -101,6 +106,7 @@ private:
         CellPump,
         ColumnPump,
         PassPump,
+        UnansweredNote,
         Rules,
         Return,
         Returned,
@@ -178,6 +184,7 @@ private:
     int32_t removed_ = 0;
     bool budgetReached_ = false;
     bool stoppedAtColumnTop_ = false;
+    bool endsUnanswered_ = false;  // that click is the last of UNSHOWN_CLICKS_BOUND unshown in a row
     AwaitRules awaiting_;  // a click's confirmation, or the board shown after the move
     std::optional<RunRules> runRules_;
 };

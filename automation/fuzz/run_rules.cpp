@@ -5,6 +5,7 @@
 
 #include "board_follow.h"
 #include "board_model.h"
+#include "click_confirmation.h"
 #include "click_planner.h"
 #include "look_until.h"
 #include "nothing_to_play.h"
@@ -81,8 +82,10 @@ const char* RunRules::CheckClick(const ObservedCall& call, RunState& expected) {
         return "the counter grows by the bricks the click removes just before the click";
     std::array<AwaitRules::Point, 4> bricks{};
     for (int32_t i = 0; i < removal.count; ++i) bricks[i] = {Placed().At(removal.removed[i]), removal.colours[i]};
+    const std::vector<AwaitRules::Group> earlier = EarlierUnshown(seen_);
     await_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), removal.count), Placed().Region(),
-                 Reading());
+                 Reading(), earlier);
+    confirmationKnown_ = true;
     phase_ = Phase::Pausing;
     clickPending_ = true;
     followSinceClick_ = false;
@@ -127,6 +130,14 @@ const char* RunRules::CheckMove(const ObservedCall& call, RunState& expected) {
 const char* RunRules::CheckNote(const ObservedCall& call) {
     if (!selfStopped_) return "a note only once the run has ended";
     const auto why = static_cast<NothingToPlay>(call.value);
+    if (endsUnanswered_ && why != NothingToPlay::GameNotAnswering)
+        return "after clicks in a row that no look shows, the note says that the game does not answer";
+    if (why == NothingToPlay::GameNotAnswering) {
+        if (clicks_ == 0 || (confirmationKnown_ && !followSinceClick_ && !endsUnanswered_))
+            return "a run says that the game does not answer only after clicks in a row that no look shows";
+        phase_ = Phase::Noted;
+        return nullptr;
+    }
     if (why != NothingToPlay::BoardCovered && why != NothingToPlay::BoardGone)
         return "a run that loses its board says that it is covered or gone";
     if (OwnLook()) {
@@ -143,6 +154,8 @@ const char* RunRules::CheckNote(const ObservedCall& call) {
 const char* RunRules::CheckReturn(RunState& expected) {
     if (live_.stopped != 1) return "a run returns only once stopped";
     expected.stopped = 1;
+    if (endsUnanswered_ && phase_ != Phase::Noted)
+        return "the third click in a row that no look shows ends the run: no further read, pump or click, its note";
     if (Planned() && !stopSeen_ && phase_ != Phase::Noted && seen_.eliminatedCount < BUDGET) {
         if (board_reference::AnyClickAllowed(board_reference::ViewOf(screen_, Placed()), Reading())) {
             return "a planned run ends by itself only at the budget, with its note, or with no allowed click left";
@@ -164,7 +177,15 @@ const char* RunRules::Take(const ObservedCall& call, RunState& expected) {
         bool taken = false;
         if (const char* broken = await_.Take(call, taken)) return broken;
         if (taken) return nullptr;
+        if (phase_ == Phase::Confirming && confirmationKnown_)
+            endsUnanswered_ = !await_.Shown() && await_.Earlier().size() + 1 >= UNSHOWN_CLICKS_BOUND;
         phase_ = Phase::Playing;
+    }
+    // A run that looks for its board after the click follows it, and its count is its own again.
+    if (call.call == Call::Capture) endsUnanswered_ = false;
+    if (endsUnanswered_ && call.call != Call::Check && call.call != Call::Now && call.call != Call::WindowRect &&
+        call.call != Call::Note && call.call != Call::Return) {
+        return "the third click in a row that no look shows ends the run: no further read, pump or click, its note";
     }
     if (phase_ == Phase::Pausing) {
         if (call.call != Call::Pause) return "the pause of the interval follows each click";

@@ -75,4 +75,6 @@ private:
     bool planningLook_ = false;      // the latest look is one the run plans from
     bool followSinceClick_ = false;  // the run captured since its latest click: it looked for its board
     int64_t pumpsSinceLook_ = 0;     // since the latest look outside a confirmation
+    bool confirmationKnown_ = false;  // the latest click's confirmation is the rules' to judge
+    bool endsUnanswered_ = false;     // it reached its bound, the last of too many unshown in a row
 };

@@ -543,7 +543,8 @@ private:
     using Tally = std::array<int64_t, static_cast<size_t>(Call::Return) + 1>;
 
     void Trace(const Tally& before) const {
-        static const char* const NOTES[] = {"no board near the pointer", "unreadable", "covered", "gone"};
+        static const char* const NOTES[] = {"no board near the pointer", "unreadable", "covered", "gone",
+                                            "not answering"};
         const auto made = [&](Call call) {
             const auto kind = static_cast<size_t>(call);
             return static_cast<long long>(tally_[kind] - before[kind]);

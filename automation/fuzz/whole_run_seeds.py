@@ -225,13 +225,16 @@ SEEDS = {
     'lag_100': screen(pattern=GAME, lag=100) + pointer() + boxes('25') + stop(3000),
     'lag_beyond_bound': screen(pattern=GAME, lag=1500, scale=1.25, display=1.25) + pointer() + boxes() + stop(1200),
     'lost_clicks': screen(pattern=GAME, lost=0xDA) + pointer() + boxes() + stop(2000),
-    # Every click lost, so that the sweep counts its clicks up to the budget, which stops it.
-    'sweep_budget': screen(pattern=GAME, lost=0xFF) + pointer() + boxes() + stop(4095),
+    # Two clicks of every three lost (those numbered 0, 1, 3 and 4 modulo 6), never three in a row,
+    # so that the sweep counts its clicks up to the budget, which stops it; and every click lost,
+    # so that the third in a row ends the run with its note.
+    'sweep_budget': screen(pattern=GAME, lost=0xDB) + pointer() + boxes() + stop(4095),
+    'sweep_unanswered': screen(pattern=GAME, lost=0xFF) + pointer() + boxes() + stop(4095),
     'someone_else_plays': screen(pattern=GAME, repaints=((40, 1, 2, EMPTY), (300, 5, 5, BRICK + 1),
                                                          (900, 12, 7, EMPTY)))
     + pointer() + boxes() + stop(3000),
     # Planned runs: to the end (with the program's own budget of tries, and with fewer), at a scale,
-    # shown late, lost clicks, repaints, and to the budget.
+    # shown late, lost clicks, repaints, to the budget, and ended by clicks that never show.
     'planned_deal': screen(dealt=(7, 6)) + pointer() + boxes('25', True, 'program') + stop(4000),
     'planned_deal_few_tries': screen(dealt=(7, 6)) + pointer() + boxes(planned=True, budget=(3, 1)) + stop(4000),
     'planned_deal_scale_2': screen(dealt=(3, 5), scale=2.0, display=2.0, raised=True)
@@ -240,7 +243,9 @@ SEEDS = {
     'planned_lost_clicks': screen(dealt=(9, 8), lost=0xD1) + pointer() + boxes('25', True, (2, 1)) + stop(4000),
     'planned_someone_else': screen(dealt=(5, 10), repaints=((5, 3, 3, EMPTY), (9, 4, 4, 90)))
     + pointer() + boxes(planned=True, budget=(2, 10)) + stop(4000),
-    'planned_budget': screen(pattern=[EMPTY], lost=0xFF, repaints=FOUR_ALIKE)
+    'planned_budget': screen(pattern=[EMPTY], lost=0xDB, repaints=FOUR_ALIKE)
+    + pointer() + boxes('-5', True) + stop(4095) + stop(4095),
+    'planned_unanswered': screen(pattern=[EMPTY], lost=0xFF, repaints=FOUR_ALIKE)
     + pointer() + boxes('-5', True) + stop(4095) + stop(4095),
     # Runs nested in the scans, so that the nested run chooses its scale inside the earlier run's
     # pump and the earlier one chooses its own afterwards; in a plan's slices and after its clicks.

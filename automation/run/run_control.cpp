@@ -28,6 +28,7 @@ void HandleHotkey(RunState& run, ProbeSlots& slots, ScreenServices& screen, int3
     run.colours = ColourModel();
     run.lightParity = -1;
     ++run.runsBegun;
+    run.unshown = UnshownClicks();
     screen.BeginRun();
 
     const StartBoard start = FindStartBoard(run, screen);

@@ -14,23 +14,24 @@ inline constexpr int64_t CONFIRMATION_BOUND_MS = 1000;
 inline constexpr int32_t CONFIRMATION_STEP_MS = 1;
 
 // Looks at `region` until `done()` holds after a look, for at most CONFIRMATION_BOUND_MS, waiting
-// as above. Handles no window message. The latest look serves the reads that follow.
+// as above. Handles no window message. The latest look serves the reads that follow. Whether
+// `done()` held: false once the bound has passed without it.
 template <typename Done>
-void LookUntil(ScreenServices& screen, ScreenRect region, Done done) {
+bool LookUntil(ScreenServices& screen, ScreenRect region, Done done) {
     int64_t lookBegan = screen.NowMs();
     const int64_t deadline = lookBegan + CONFIRMATION_BOUND_MS;
     // Waits that the clock did not see pass are counted, so that a clock that stands still cannot
     // hold the run here; on a real clock a wait of a step moves it.
     for (int64_t unseenWaits = 0;;) {
         screen.Look(region);
-        if (done()) return;
+        if (done()) return true;
         const int64_t now = screen.NowMs();
-        if (now >= deadline) return;
+        if (now >= deadline) return false;
         if (now != lookBegan) {
             lookBegan = now;
             continue;
         }
-        if (unseenWaits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return;
+        if (unseenWaits >= CONFIRMATION_BOUND_MS / CONFIRMATION_STEP_MS) return false;
         screen.WaitMs(CONFIRMATION_STEP_MS);
         lookBegan = screen.NowMs();
         if (lookBegan == now) ++unseenWaits;

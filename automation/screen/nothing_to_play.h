@@ -10,4 +10,7 @@ enum class NothingToPlay {
     BoardCovered,
     // The board went away, or moved, while a run played it.
     BoardGone,
+    // The board stays, but the game shows none of the run's last clicks: its time has run out, a
+    // dialog of the browser takes the clicks, or the page hangs.
+    GameNotAnswering,
 };

@@ -134,6 +134,82 @@ TEST(ClickConfirmation, TheIntervalStaysTheLeastPauseAfterEachClick) {
     EXPECT_EQ(slow.board.Misses() + patient.board.Misses(), 0);
 }
 
+// A game that stops answering (its time ran out, a dialog of the browser takes the clicks, the page
+// hangs) goes on showing its board: after UNSHOWN_CLICKS_BOUND clicks in a row that no look shows,
+// the run ends with no further click and the note, the window left where it is. A page that only
+// shows its clicks late, or drops a click or two now and then, is played to its end as ever.
+TEST(UnansweredGames, EndAfterThreeUnshownClicksInARowAndOnlyThen) {
+    using Freezes = std::vector<GameSetup::Freeze>;
+    struct Case {
+        const char* what;
+        bool planned;
+        const char16_t* interval;
+        int32_t lagMs;
+        Freezes freezes;
+        int unshown;  // the clicks the game never shows; ended: the game takes no click after them;
+                      // -1: a board shown later than a confirmation waits, whose sweep clicks where
+                      // the board it reads still shows the earlier click undone, as ever
+        bool ends;
+    };
+    const Case cases[] = {
+        {"sweep, frozen after its 20th click", false, u"0", 0, {{20}}, 3, true},
+        {"sweep at 400 ms, frozen from the first click", false, u"400", 0, {{0}}, 3, true},
+        {"sweep 900 ms late, frozen after its 20th click", false, u"0", 900, {{20}}, 3, true},
+        {"planned, frozen after its 20th click", true, u"0", 0, {{20}}, 3, true},
+        {"sweep 900 ms late", false, u"0", 900, {}, 0, false},
+        {"planned 900 ms late", true, u"0", 900, {}, 0, false},
+        // Shown later than a confirmation waits, but shown: a later click's looks see it.
+        {"sweep 1.1 s late", false, u"0", 1100, {}, -1, false},
+        {"sweep at 400 ms, 1.4 s late", false, u"400", 1400, {}, 0, false},
+        {"sweep at 400 ms, 1.5 s late", false, u"400", 1500, {}, -1, false},
+        {"planned 1.1 s late", true, u"0", 1100, {}, -1, false},
+        {"sweep, two clicks lost twice", false, u"0", 0, {{20, 2}, {30, 2}}, 4, false},
+        {"planned, two clicks lost twice", true, u"0", 0, {{20, 2}, {30, 2}}, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSetup setup;
+        setup.planned = c.planned;
+        SeededGame answering(7, c.interval, setup);
+        answering.Play();
+        setup.lagMs = c.lagMs;
+        setup.freezes = c.freezes;
+        SeededGame game(7, c.interval, setup);
+        game.Play();
+
+        const std::vector<game::Cell> cells = game.board.ClickedCells();
+        if (c.unshown >= 0) {
+            EXPECT_EQ(game.board.Misses(), c.unshown);
+        }
+        EXPECT_EQ(game.run.stopped, 1);
+        EXPECT_EQ(game.screen.Count(Kind::MoveWindow), 1);
+        EXPECT_EQ(game.screen.windowLeft, SeededGame::ORIGIN.x + WINDOW_SHIFT);
+        if (c.ends) {
+            const size_t taken = static_cast<size_t>(c.freezes.front().afterClicks);
+            ASSERT_EQ(cells.size(), taken + UNSHOWN_CLICKS_BOUND);
+            // Up to the freeze, and the first click it takes no more, the game is the answering one's.
+            const std::vector<game::Cell> expected = answering.board.ClickedCells();
+            EXPECT_EQ(std::vector<game::Cell>(cells.begin(), cells.begin() + taken + 1),
+                      std::vector<game::Cell>(expected.begin(), expected.begin() + taken + 1));
+            EXPECT_EQ(game.screen.NotesShown(), std::vector<NothingToPlay>{NothingToPlay::GameNotAnswering});
+            // Nothing is read or clicked after the last click's confirmation.
+            const std::vector<ScreenEvent> events = game.screen.Events();
+            const auto lastClick = std::find_if(events.rbegin(), events.rend(),
+                                                [](const ScreenEvent& e) { return e.kind == Kind::Click; });
+            EXPECT_TRUE(std::none_of(events.rbegin(), lastClick, [](const ScreenEvent& e) {
+                return e.kind == Kind::Read || e.kind == Kind::Pump || e.kind == Kind::Capture;
+            }));
+        } else {
+            // Played on past every stretch it did not answer, and every other click a hit.
+            EXPECT_TRUE(game.screen.NotesShown().empty());
+            EXPECT_GT(cells.size(), 40u);
+            if (c.freezes.empty() && c.unshown == 0) {
+                EXPECT_EQ(cells, answering.board.ClickedCells());
+            }
+        }
+    }
+}
+
 TEST(Frames, BothReadModesMakeTheSameCallsApartFromTheLooks) {
     for (int32_t lag : {0, 40}) {
         GameSetup setup;

@@ -4,6 +4,7 @@
 
 #include "board_sweep.h"
 #include "board_views.h"
+#include "click_confirmation.h"
 #include "click_planner.h"
 #include "run_control.h"
 #include "seeded_game.h"
@@ -159,19 +160,35 @@ TEST(PlannedRun, EndsOnceNoAllowedClickIsLeft) {
     }
 }
 
-TEST(PlannedRun, ClicksThatNeverTakeEndAtTheBudget) {
-    // A drawn page that no click changes: each click is counted, awaited to the bound, found not to
-    // have taken, and planned again.
-    PaintedScreen screen;
+// A drawn page with one pair on it, at interval 0, `answers` says whether a click shows: the
+// pair's bricks go for the confirmation's look and come back at the next pump, as a page that
+// undoes each click. Holds the pointer on the red dot and the planned mode on.
+struct UndoingPage : PaintedScreen {
+    explicit UndoingPage(bool answers) {
+        board.Put({4, 4}, 1);
+        board.Put({4, 8}, 1);
+        game::DrawPage(Pixels(), {TEST_ORIGIN.x, TEST_ORIGIN.y}, board);
+        const game::Point marked = game::MarkedPoint({TEST_ORIGIN.x, TEST_ORIGIN.y});
+        pointer = {marked.x, marked.y};
+        plannedMode = true;
+        intervalText = u"0";
+        readsLive = true;
+        if (!answers) return;
+        OnClick([this](ScreenPoint) {
+            game::Board emptied = board;
+            emptied.Click({4, 6});
+            game::DrawPage(Pixels(), {TEST_ORIGIN.x, TEST_ORIGIN.y}, emptied);
+        });
+        EveryPump([this] { game::DrawPage(Pixels(), {TEST_ORIGIN.x, TEST_ORIGIN.y}, board); });
+    }
+
     game::Board board;
-    board.Put({4, 4}, 1);
-    board.Put({4, 8}, 1);
-    game::DrawPage(screen.Pixels(), {TEST_ORIGIN.x, TEST_ORIGIN.y}, board);
-    const game::Point marked = game::MarkedPoint({TEST_ORIGIN.x, TEST_ORIGIN.y});
-    screen.pointer = {marked.x, marked.y};
-    screen.plannedMode = true;
-    screen.intervalText = u"0";
-    screen.readsLive = true;  // nothing on this screen ever changes
+};
+
+TEST(PlannedRun, ClicksThatNeverTakeEndAtTheBudget) {
+    // Each click shows, and is undone: it is counted, confirmed, found not to have taken, and
+    // planned again.
+    UndoingPage screen(true);
     RunState run = StoppedRun();
     ProbeSlots slots;
     HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
@@ -179,6 +196,22 @@ TEST(PlannedRun, ClicksThatNeverTakeEndAtTheBudget) {
     EXPECT_EQ(run.stopped, 1);
     EXPECT_EQ(run.eliminatedCount, ELIMINATION_BUDGET);
     EXPECT_EQ(screen.Count(Kind::Click), ELIMINATION_BUDGET / 2);
+    EXPECT_TRUE(screen.NotesShown().empty());
+}
+
+TEST(PlannedRun, ClicksThatNeverShowEndTheRunWithTheNote) {
+    // Nothing on this screen ever changes: each click is awaited to the bound, and the third in a
+    // row ends the run.
+    UndoingPage screen(false);
+    RunState run = StoppedRun();
+    ProbeSlots slots;
+    HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID);
+
+    EXPECT_EQ(run.stopped, 1);
+    EXPECT_EQ(run.eliminatedCount, 2 * UNSHOWN_CLICKS_BOUND);
+    EXPECT_EQ(screen.Count(Kind::Click), UNSHOWN_CLICKS_BOUND);
+    EXPECT_EQ(screen.Count(Kind::MoveWindow), 1);
+    EXPECT_EQ(screen.NotesShown(), std::vector<NothingToPlay>{NothingToPlay::GameNotAnswering});
 }
 
 }  // namespace

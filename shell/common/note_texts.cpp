@@ -15,6 +15,9 @@ const char16_t* NoteText(NothingToPlay why) {
         case NothingToPlay::BoardGone:
             return u"棋盘不见了或被移走了，Tilvorn 已停止。\r\n"
                    u"请把指针放在红点上，再按 Ctrl+Z。";
+        case NothingToPlay::GameNotAnswering:
+            return u"游戏不响应点击，Tilvorn 已停止。\r\n"
+                   u"游戏时间可能已到，或浏览器弹出了对话框：请关闭对话框或开始新的一局，再按 Ctrl+Z。";
     }
     return u"";
 }

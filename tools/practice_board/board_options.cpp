@@ -35,7 +35,7 @@ bool ParsePoint(const std::wstring& text, game::Point& point) {
     return true;
 }
 
-// The page's move and cover; false when `name` is none of their options or `value` does not read.
+// The page's move, cover and freeze; false when `name` is none of their options or `value` does not read.
 bool ParsePageEventOption(const std::wstring& name, const std::wstring& value, BoardOptions& options) {
     long long number = 0;
     game::Point offset;
@@ -48,6 +48,8 @@ bool ParsePageEventOption(const std::wstring& name, const std::wstring& value, B
         options.coverAfter = static_cast<uint32_t>(number);
     } else if (name == L"--cover-ms" && ParseInt(value, 1, 600000, number)) {
         options.coverMs = static_cast<uint32_t>(number);
+    } else if (name == L"--freeze-after" && ParseInt(value, 1, 100000, number)) {
+        options.freezeAfter = static_cast<uint32_t>(number);
     } else {
         return false;
     }
@@ -109,7 +111,7 @@ std::optional<BoardOptions> ParseBoardOptions(const std::vector<std::wstring>& a
 std::wstring BoardUsage(const std::vector<std::wstring>& arguments) {
     std::wstring usage =
         L"TilvornBoard.exe --at X,Y --seed N [--scale S] [--log PATH] [--lag MS] [--profile NAME]\n"
-        L"[--move-after K --move DX,DY] [--cover-after K --cover-ms T]\n\n"
+        L"[--move-after K --move DX,DY] [--cover-after K --cover-ms T] [--freeze-after K]\n\n"
         L"NAME: " +
         Widened(game::DisplayProfileNames());
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {

@@ -21,6 +21,10 @@
 // the board takes, as a page pushed down by a banner, scrolled or dragged; the second lays another
 // window over the grid's middle third right after the K-th click, for T ms. Each pair comes whole
 // or not at all.
+//
+// A game that stops answering: [--freeze-after K]. After the K-th click it takes no click any more,
+// as a game whose time ran out, a page that hangs or one under a dialog of the browser: the board
+// stays as it is, and each further click is only logged ("frozen ...").
 struct BoardOptions {
     game::Point pageAt;
     uint32_t seed = 1;
@@ -31,6 +35,7 @@ struct BoardOptions {
     game::Point moveBy;
     uint32_t coverAfter = 0;  // 0: nothing covers the page
     uint32_t coverMs = 0;
+    uint32_t freezeAfter = 0;  // 0: the board takes every click
     const game::DisplayProfile* profile = nullptr;  // none: the page's exact colours
 };
 

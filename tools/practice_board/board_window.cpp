@@ -105,6 +105,11 @@ LRESULT BoardWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void BoardWindow::OnLeftButtonDown(game::Point client) {
     const game::Cell cell = game::CellAt(clientOrigin_, client, options_.scale);
+    // A frozen game changes nothing and counts nothing; the log says that the click came.
+    if (options_.freezeAfter > 0 && clicksTaken_ >= options_.freezeAfter) {
+        log_.Line("frozen %llu %d %d", GetTickCount64() - startTicks_, cell.column, cell.row);
+        return;
+    }
     const std::vector<game::Cell> emptied = board_.Click(cell);
     if (emptied.empty()) ++misses_;
     removed_ += static_cast<int>(emptied.size());

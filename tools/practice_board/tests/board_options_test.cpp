@@ -105,6 +105,15 @@ TEST(BoardOptions, ReadsAMoveAndACoverAndHasNeitherWithoutThem) {
     EXPECT_EQ(widest->coverMs, 600000u);
 }
 
+TEST(BoardOptions, ReadsAFreezeAndTakesEveryClickWithoutOne) {
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2"})->freezeAfter, 0u);
+    EXPECT_EQ(ParseBoardOptions({L"--at", L"1,2", L"--freeze-after", L"20"})->freezeAfter, 20u);
+    EXPECT_EQ(ParseBoardOptions({L"--freeze-after", L"100000", L"--at", L"1,2"})->freezeAfter, 100000u);
+    for (const wchar_t* refused : {L"0", L"100001", L"-1", L"3x", L""}) {
+        EXPECT_FALSE(ParseBoardOptions({L"--at", L"1,2", L"--freeze-after", refused}));
+    }
+}
+
 TEST(BoardOptions, RefusesAMoveOrACoverThatIsHalfGivenOrUnreadable) {
     const std::vector<std::vector<std::wstring>> refused = {
         {L"--at", L"1,2", L"--move-after", L"3"},  // no offset

@@ -223,6 +223,37 @@ TEST_F(PracticeBoard, WithALagAClickIsTakenAtOnceAndShownLater) {
     DestroyWindow(lagging.Handle());
 }
 
+// A board frozen after its first click takes that one and no other: a second click that would
+// remove bricks removes none, counts as no miss, repaints nothing and is logged as frozen.
+TEST_F(PracticeBoard, FrozenAfterAClickTakesNoFurtherClick) {
+    options.freezeAfter = 1;
+    BoardWindow frozen{options, log};
+    ASSERT_TRUE(frozen.Create(GetModuleHandleW(nullptr)));
+    game::Board next = frozen.Board();
+    const game::Cell first = FirstRemovingCell(next);
+    const std::vector<game::Cell> firstRemoves = next.Click(first);
+    const game::Cell second = FirstRemovingCell(next);
+    const std::vector<game::Cell> secondRemoves = next.RemovalFor(second);
+    ASSERT_FALSE(secondRemoves.empty());
+
+    ClickAt(game::CellCentre(frozen.Origin(), first));
+    ASSERT_TRUE(PumpUntil([&] { return frozen.Removed() > 0; }, 2000ms));
+    ClickAt(game::CellCentre(frozen.Origin(), second));
+    std::ostringstream frozenLine;
+    frozenLine << " " << second.column << " " << second.row << "\n";
+    ASSERT_TRUE(PumpUntil([&] { return ReadAll(logPath).find("\nfrozen ") != std::string::npos; }, 2000ms));
+    PumpUntil([] { return false; }, 200ms);
+
+    EXPECT_EQ(frozen.Removed(), static_cast<int>(firstRemoves.size()));
+    EXPECT_EQ(frozen.Misses(), 0);
+    EXPECT_EQ(frozen.Board().ColourAt(secondRemoves[0]), next.ColourAt(secondRemoves[0]));
+    EXPECT_EQ(ScreenPixel(game::CellCentre(frozen.Origin(), secondRemoves[0])),
+              game::BRICK_COLOURS[next.ColourAt(secondRemoves[0]) - 1]);
+    const std::string text = ReadAll(logPath);
+    EXPECT_EQ(text.substr(text.size() - frozenLine.str().size()), frozenLine.str()) << text;
+    DestroyWindow(frozen.Handle());
+}
+
 // Through a display profile every colour of the page is the profile's, a removal's repaint too,
 // and the board line names the profile.
 TEST_F(PracticeBoard, ThroughADisplayProfileShowsEveryColourAsTheProfileDoes) {
