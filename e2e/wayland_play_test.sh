@@ -5,8 +5,10 @@
 # e2e/wayland/desk.py, through mutter's own remote desktop, as a person at the screen would.
 #   wayland_play_test.sh <scenario> <tilvorn> <tilvorn_core_play> <tilvorn_deal> <tilvorn_page_pixels>
 # Scenarios (a -1.25 suffix: the desktop's fractional scale 1.25, which the page follows):
-#   play-1, play-1.25          a seeded board played as the core predicts, started by
-#                              `tilvorn --start` with the pointer on the red dot
+#   play-1, play-1.25, play-1-zoom-110
+#                              a seeded board played as the core predicts, started by
+#                              `tilvorn --start` with the pointer on the red dot; with -zoom-110,
+#                              the page zoomed in one step (Ctrl+plus) at 100 %
 #   near-1.25                  the same with the pointer 5 px above and left of the dot
 #   refused-cancel             the dialog cancelled: exit 3 and the message, no window
 #   refused-without-interaction  shared with "Allow remote interaction" off: exit 3 and the message
@@ -97,18 +99,51 @@ expect_lines() {
   done
 }
 
+# running <pid>: the child runs still (an ended child that nobody waited for yet does not).
+running() {
+  [[ -e "/proc/$1/status" ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
+}
+
 # start_tilvorn <answer>: starts the program with --stats and answers the desktop's dialog so
 # (desk.py's dialog answers); with share, waits for the granted session's stream line.
 start_tilvorn() {
   "$tilvorn" --stats >"$out/tilvorn.out" 2>"$out/tilvorn.err" </dev/null &
   tilvorn_pid=$!
-  "${desk[@]}" dialog:"$1":30 >"$out/dialog.log" 2>&1 || fail "the dialog was not answered ($1)"
+  "${desk[@]}" dialog:"$1":30 >"$out/dialog.log" 2>&1 &
+  dialog_pid=$!
+  while kill -0 "$dialog_pid" 2>/dev/null; do
+    if ! running "$tilvorn_pid" && ! grep -q 'dialog seen' "$out/dialog.log"; then
+      fail "Tilvorn ended before the desktop's dialog showed"
+    fi
+    sleep 0.1
+  done
+  local answered=0
+  wait "$dialog_pid" || answered=$?
+  dialog_pid=""
+  expect "the dialog answered ($1)" "$answered" 0
   [[ "$1" == share ]] || return 0
   wait_for "$out/tilvorn.err" '^tilvorn: wayland stream ' 20
   local logical
   logical=$(awk -v s="$desktop_scale" 'BEGIN { printf "%dx%d", int(1280 / s + 0.5), int(800 / s + 0.5) }')
   expect "the stream" "$(grep -m1 '^tilvorn: wayland stream ' "$out/tilvorn.err")" \
     "tilvorn: wayland stream 1280x800 logical $logical"
+}
+
+# wait_quit <seconds>: waits for Tilvorn to end and sets exit_code. Its message may show in a box
+# too, which waits for OK: after two seconds, Return is pressed for it every two seconds, as a
+# person would (the box has the keyboard as the newest window).
+wait_quit() {
+  local deadline=$((SECONDS + $1)) next_return=$((SECONDS + 2))
+  while running "$tilvorn_pid"; do
+    ((SECONDS < deadline)) || fail "Tilvorn still running after $1 s"
+    if ((SECONDS >= next_return)); then
+      "${desk[@]}" key:return >>"$out/desk.log" 2>&1 || true
+      next_return=$((SECONDS + 2))
+    fi
+    sleep 0.1
+  done
+  wait_exit "$tilvorn_pid" 1
+  tilvorn_pid=""
 }
 
 # tilvorn_command <--start|--stop>: tells the running Tilvorn; sets command_status.
@@ -135,17 +170,34 @@ predict() {
   [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
 }
 
-# open_board <seed>: the practice page, found on the screen; its scale must be the desktop's, and
-# its cells' centres the deal's exact colours.
+# The page's zoom in a -zoom-<percent> scenario (110: one step of Ctrl+plus), and the page's screen
+# pixels per CSS pixel that it makes with the desktop's scale.
+zoom=100
+[[ "$scenario" == *-zoom-* ]] && zoom=${scenario##*-zoom-}
+page_scale=$(awk -v d="$desktop_scale" -v z="$zoom" 'BEGIN { print d * z / 100 }')
+
+# open_board <seed>: the practice page, zoomed as the scenario says and found on the screen; its
+# scale must be page_scale, and its cells' centres the deal's exact colours.
 open_board() {
   wayland_browser_start "seed=$1"
   browser_wait_board 60
+  if ((zoom != 100)); then
+    ((zoom == 110)) || fail "no zoom step to $zoom %"
+    # A click on the window's title bar, 12 px above the page's top (the red dot is 60 CSS px
+    # below it), gives the browser the keyboard without a press on the page.
+    locate_board 20
+    "${desk[@]}" click:"$((marked_x + 200)),$((marked_y - 72))" sleep:0.3 key:ctrl+plus >>"$out/desk.log" 2>&1 ||
+      fail "could not zoom"
+    wait_for "$out/browser.log" '"scale 1\.1' 10
+    expect "the page's ratio after one zoom step" "$(page_lines scale | tail -n1)" "scale 1.100000023841858"
+  fi
   locate_board 20
-  awk -v s="$screen_scale" -v d="$desktop_scale" 'BEGIN { exit !(s > d - 0.01 && s < d + 0.01) }' ||
-    fail "the page is drawn at $screen_scale, not at the desktop's $desktop_scale"
+  awk -v s="$screen_scale" -v p="$page_scale" 'BEGIN { exit !(s > p - 0.01 && s < p + 0.01) }' ||
+    fail "the page is drawn at $screen_scale, not at $page_scale"
   "$deal_tool" --seed "$1" >"$out/board.txt"
-  colours=$("$page_pixels" cells "$origin_x" "$origin_y" "$desktop_scale" "$out/board.txt" <"$out/located.ppm") ||
+  colours=$("$page_pixels" cells "$origin_x" "$origin_y" "$page_scale" "$out/board.txt" <"$out/located.ppm") ||
     fail "the cells' centres differ from the deal: $(head -n 5 <<<"$colours")"
+  expect "clicks before the start" "$(clicks)" 0
 }
 
 case "$scenario" in
@@ -154,7 +206,7 @@ case "$scenario" in
     pointer_off=0
     [[ "$scenario" == near-* ]] && pointer_off=5
     open_board "$seed"
-    predict "$seed" "$desktop_scale"
+    predict "$seed" "$page_scale"
     start_tilvorn share
     png tilvorn-granted
     put_pointer "$((marked_x - pointer_off))" "$((marked_y - pointer_off))"
@@ -171,7 +223,7 @@ case "$scenario" in
     expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
     wait_for "$out/tilvorn.err" "start handled in" 20
     kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the run"
-    echo "desktop scale $desktop_scale, pointer $pointer_off px above and left of the dot: seed $seed," \
+    echo "desktop scale $desktop_scale, zoom $zoom %, pointer $pointer_off px above and left of the dot: seed $seed," \
       "$settled clicks as predicted; $(page_lines summary | tail -n1); cell centres: $(tail -n1 <<<"$colours")"
     grep -m1 "start handled in" "$out/tilvorn.err"
     ;;
@@ -180,8 +232,7 @@ case "$scenario" in
     answer=cancel texts=("${refused_texts[@]}")
     [[ "$scenario" == *-without-interaction ]] && answer=share-without-interaction texts=("${no_interaction_texts[@]}")
     start_tilvorn "$answer"
-    wait_exit "$tilvorn_pid" 20
-    tilvorn_pid=""
+    wait_quit 20
     expect "exit code" "$exit_code" 3
     expect_lines "$out/tilvorn.err" "${texts[@]}"
     grep -q '^tilvorn: wayland stream' "$out/tilvorn.err" && fail "Tilvorn went on after the refusal"
@@ -241,8 +292,7 @@ case "$scenario" in
     # backend, and with them Tilvorn's stream.
     kill "$WAYLAND_SESSION_PORTAL_GNOME_PID"
     stopped_at=$(clicks)
-    wait_exit "$tilvorn_pid" 20
-    tilvorn_pid=""
+    wait_quit 20
     expect "exit code after the share stopped" "$exit_code" 3
     expect_lines "$out/tilvorn.err" "${share_stopped_texts[@]}"
     count=$(clicks)

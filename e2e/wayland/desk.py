@@ -9,6 +9,7 @@ usage: desk.py STEP...   the steps run in order on one mutter session:
                          share (switch on "Allow remote interaction", check it is on, press Share),
                          share-without-interaction (press Share with the switch left off) or cancel;
                          checks the dialog is gone. Exit 4 when it did not show or would not go.
+  key:K[+K...]           a key or chord: return, escape, ctrl+plus, ctrl+minus, ctrl+0
   scale:S                the virtual monitor's scale (1, 1.25, 1.5, 2), through DisplayConfig
   state                  prints the monitor's mode, scale and logical size
   peers                  prints the pids of every other peer of the session bus
@@ -30,7 +31,9 @@ MUTTER_RD = 'org.gnome.Mutter.RemoteDesktop'
 MUTTER_SC = 'org.gnome.Mutter.ScreenCast'
 RD_SESSION = 'org.gnome.Mutter.RemoteDesktop.Session'
 BTN_LEFT = 272
-ESCAPE = 0xff1b
+# The keys a person presses here, as X keysyms: Return (a message box's OK), Escape, and Ctrl with plus, minus or 0 for a
+# browser's zoom.
+KEYSYMS = {'shift': 0xffe1, 'return': 0xff0d, 'escape': 0xff1b, 'ctrl': 0xffe3, 'plus': 0x2b, 'minus': 0x2d, '0': 0x30}
 
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
@@ -71,6 +74,7 @@ class Screen:
         if 'node' not in found:
             raise SystemExit('mutter gave no PipeWire stream for its own session')
         self.node = found['node']
+        self.keyboard_used = False
         self.folder = tempfile.mkdtemp(prefix='desk-', dir=os.environ.get('XDG_RUNTIME_DIR'))
 
     def stop(self):
@@ -94,9 +98,20 @@ class Screen:
         self.rd_call('NotifyPointerButton', '(ib)', (BTN_LEFT, True))
         self.rd_call('NotifyPointerButton', '(ib)', (BTN_LEFT, False))
 
-    def key(self, keysym):
-        self.rd_call('NotifyKeyboardKeysym', '(ub)', (keysym, True))
-        self.rd_call('NotifyKeyboardKeysym', '(ub)', (keysym, False))
+    def keys(self, names):
+        """Presses the keys in order and lets them go in reverse, as a chord."""
+        keysyms = [KEYSYMS[name] for name in names]
+        if not self.keyboard_used:
+            # The first key of a new session's virtual keyboard is lost (measured: a lone Ctrl+plus
+            # never zoomed, a second one did), so a Shift alone goes first.
+            self.rd_call('NotifyKeyboardKeysym', '(ub)', (KEYSYMS['shift'], True))
+            self.rd_call('NotifyKeyboardKeysym', '(ub)', (KEYSYMS['shift'], False))
+            time.sleep(0.2)
+            self.keyboard_used = True
+        for keysym in keysyms:
+            self.rd_call('NotifyKeyboardKeysym', '(ub)', (keysym, True))
+        for keysym in reversed(keysyms):
+            self.rd_call('NotifyKeyboardKeysym', '(ub)', (keysym, False))
 
     def png(self, path):
         subprocess.run(['gst-launch-1.0', '-q', 'pipewiresrc', 'path=%d' % self.node, 'num-buffers=1',
@@ -276,8 +291,9 @@ def main(steps):
             x, y = map(float, argument.split(','))
             getattr(screen, what)(x, y)
             say(what, x, y)
-        elif what == 'key' and argument == 'Escape':
-            screen.key(ESCAPE)
+        elif what == 'key':
+            screen.keys(argument.split('+'))
+            say('key', argument)
         elif what == 'dialog':
             answer, _, seconds = argument.partition(':')
             if answer not in ('share', 'share-without-interaction', 'cancel'):
