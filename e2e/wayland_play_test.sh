@@ -4,25 +4,26 @@
 # running natively on Wayland. The desktop's consent dialog is answered and the pointer is put by
 # e2e/wayland/desk.py, through mutter's own remote desktop, as a person at the screen would.
 #   wayland_play_test.sh <scenario> <tilvorn> <tilvorn_core_play> <tilvorn_deal> <tilvorn_page_pixels>
-# Scenarios (a -1.25 suffix: the desktop's fractional scale 1.25, which the page follows):
-#   play-1, play-1.25, play-1-zoom-110
-#                              a seeded board played as the core predicts, started by
-#                              `tilvorn --start` with the pointer on the red dot; with -zoom-110,
-#                              the page zoomed in one step (Ctrl+plus) at 100 %
-#   near-1.25                  the same with the pointer 5 px above and left of the dot
-#   refused-cancel             the dialog cancelled: exit 3 and the message, no window
-#   refused-without-interaction  shared with "Allow remote interaction" off: exit 3 and the message
-#   commands-without-tilvorn   `tilvorn --start` and `--stop` with no Tilvorn running: exit 1 and
+# Scenarios (a -1.25 suffix: the desktop's fractional scale 1.25, which the page follows; -zoom-110:
+# the page zoomed in one step, Ctrl+plus, at 100 %):
+#   play-1, play-1.25          a seeded board played as the core predicts, started by
+#                              `tilvorn --start` with the pointer on the red dot; in play-1 first
+#                              `tilvorn --start` and `--stop` with no Tilvorn running: exit 1 and
 #                              the message
-#   stops-at-the-next-column   `tilvorn --stop` after the eighth click: the sweep ends that column
+#   near-1-zoom-110            the same with the pointer 5 px above and left of the dot
+#   refusals                   the dialog cancelled, then shared with "Allow remote interaction"
+#                              off: each time exit 3 and its message, and no stream
+#   stops-at-the-next-column   `tilvorn --stop` with no run is taken; then `tilvorn --stop` after
+#                              the eighth click: the sweep ends that column
 #   share-stopped              the desktop's portal ends mid-run: no click after it, exit 3 and the
 #                              message
 # and the session itself, with e2e/wayland/portal_probe.py in Tilvorn's place:
-#   portal-clicks-1, portal-clicks-1.25  the portal grants the pointer and a stream of the logical
-#                              size; motions in frame pixels land on the cells the core clicks
-#                              first (mutter 43 takes them so at fractional scales too, and the
-#                              portal refuses points past the logical size)
-#   portal-refusals            the dialog cancelled answers 1; shared with the switch off, no pointer
+#   portal-1, portal-1.25      the portal grants the pointer and a stream of the logical size;
+#                              motions in frame pixels land on the cells the core clicks first
+#                              (mutter 43 takes them so at fractional scales too, and the portal
+#                              refuses points past the logical size); in portal-1 first the dialog
+#                              cancelled (the portal answers 1) and shared with the switch off (no
+#                              pointer granted)
 # Leaves its logs and screenshots in wayland-test-output/<scenario>. Ends only what it started, by
 # pid (the session script ends the session's own processes).
 set -euo pipefail
@@ -200,6 +201,37 @@ open_board() {
   expect "clicks before the start" "$(clicks)" 0
 }
 
+# portal_refusals: the desk's answers as the portal sees them: a cancel answers 1, a Share with the
+# switch off grants no device.
+portal_refusals() {
+  local answer probe_pid probe_status
+  for answer in cancel share-without-interaction; do
+    /usr/bin/python3 "$here/wayland/portal_probe.py" >"$out/probe-$answer.log" 2>&1 &
+    probe_pid=$!
+    "${desk[@]}" dialog:"$answer":30 >"$out/dialog-$answer.log" 2>&1 || fail "the dialog was not answered ($answer)"
+    probe_status=0
+    wait "$probe_pid" || probe_status=$?
+    if [[ "$answer" == cancel ]]; then
+      expect "the probe after a cancel" "$probe_status $(grep -o 'refused code=[0-9]*' "$out/probe-$answer.log")" \
+        "3 refused code=1"
+    else
+      expect "what the portal granted with the switch off" \
+        "$(grep -o 'granted devices=[0-9]*' "$out/probe-$answer.log")" "granted devices=0"
+    fi
+  done
+  echo "cancelled: the portal answered 1; shared with the switch off: no device granted"
+}
+
+# commands_without_tilvorn: --start and --stop with no Tilvorn running: exit 1 and the message.
+commands_without_tilvorn() {
+  local command
+  for command in --start --stop; do
+    tilvorn_command "$command"
+    expect "tilvorn $command's exit code with no Tilvorn running" "$command_status" 1
+    expect_lines "$out/command.err" "${not_running_texts[@]}"
+  done
+}
+
 case "$scenario" in
   play-* | near-*)
     seed=$(($(cksum <<<"$scenario" | cut -d' ' -f1) % 100000))
@@ -207,6 +239,7 @@ case "$scenario" in
     [[ "$scenario" == near-* ]] && pointer_off=5
     open_board "$seed"
     predict "$seed" "$page_scale"
+    [[ "$scenario" == play-1 ]] && commands_without_tilvorn
     start_tilvorn share
     png tilvorn-granted
     put_pointer "$((marked_x - pointer_off))" "$((marked_y - pointer_off))"
@@ -228,28 +261,18 @@ case "$scenario" in
     grep -m1 "start handled in" "$out/tilvorn.err"
     ;;
 
-  refused-cancel | refused-without-interaction)
-    answer=cancel texts=("${refused_texts[@]}")
-    [[ "$scenario" == *-without-interaction ]] && answer=share-without-interaction texts=("${no_interaction_texts[@]}")
-    start_tilvorn "$answer"
-    wait_quit 20
-    expect "exit code" "$exit_code" 3
-    expect_lines "$out/tilvorn.err" "${texts[@]}"
-    grep -q '^tilvorn: wayland stream' "$out/tilvorn.err" && fail "Tilvorn went on after the refusal"
-    png after-refusal
-    head -n 2 "$out/tilvorn.err"
-    ;;
-
-  commands-without-tilvorn)
-    for command in --start --stop; do
-      tilvorn_command "$command"
-      expect "tilvorn $command's exit code" "$command_status" 1
-      expect_lines "$out/command.err" "${not_running_texts[@]}"
+  refusals)
+    for answer in cancel share-without-interaction; do
+      texts=("${refused_texts[@]}")
+      [[ "$answer" == cancel ]] || texts=("${no_interaction_texts[@]}")
+      start_tilvorn "$answer"
+      wait_quit 20
+      expect "exit code after the dialog's $answer" "$exit_code" 3
+      expect_lines "$out/tilvorn.err" "${texts[@]}"
+      grep -q '^tilvorn: wayland stream' "$out/tilvorn.err" && fail "Tilvorn went on after the $answer"
+      cp "$out/tilvorn.err" "$out/tilvorn-after-$answer.err"
+      head -n 2 "$out/tilvorn.err"
     done
-    # With a Tilvorn granted and no run, --stop is taken too.
-    start_tilvorn share
-    tilvorn_command --stop
-    expect "tilvorn --stop's exit code with Tilvorn running" "$command_status" 0
     ;;
 
   stops-at-the-next-column)
@@ -257,7 +280,12 @@ case "$scenario" in
     open_board "$seed"
     predict "$seed" 1
     start_tilvorn share
+    # With no run, --stop is taken and nothing is clicked.
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code with no run" "$command_status" 0
     put_pointer "$marked_x" "$marked_y"
+    sleep 1
+    expect "clicks after a --stop with no run" "$(clicks)" 0
     tilvorn_command --start
     expect "tilvorn --start's exit code" "$command_status" 0
     # --stop right after the eighth click, during the pause that follows it: the sweep finishes
@@ -304,7 +332,8 @@ case "$scenario" in
     echo "the share stopped after $stopped_at clicks; $count in all"
     ;;
 
-  portal-clicks-*)
+  portal-*)
+    [[ "$scenario" == portal-1 ]] && portal_refusals
     seed=5
     open_board "$seed"
     predict "$seed" "$desktop_scale"
@@ -335,23 +364,6 @@ case "$scenario" in
       grep -q 'Invalid position' "$out/probe.log" || fail "a point past the logical size was not refused: $(tail -n 3 "$out/probe.log")"
     fi
     echo "desktop scale $desktop_scale: the stream's logical size ${logical_width}x$logical_height, $settled clicks in frame pixels on the predicted cells"
-    ;;
-
-  portal-refusals)
-    for answer in cancel share-without-interaction; do
-      /usr/bin/python3 "$here/wayland/portal_probe.py" >"$out/probe-$answer.log" 2>&1 &
-      probe_pid=$!
-      "${desk[@]}" dialog:"$answer":30 >"$out/dialog-$answer.log" 2>&1 || fail "the dialog was not answered ($answer)"
-      probe_status=0
-      wait "$probe_pid" || probe_status=$?
-      case "$answer" in
-        cancel)
-          expect "the probe after a cancel" "$probe_status $(grep -o 'refused code=[0-9]*' "$out/probe-$answer.log")" "3 refused code=1" ;;
-        *)
-          expect "what the portal granted with the switch off" "$(grep -o 'granted devices=[0-9]*' "$out/probe-$answer.log")" "granted devices=0" ;;
-      esac
-    done
-    echo "cancelled: the portal answered 1; shared with the switch off: no device granted"
     ;;
 
   *)

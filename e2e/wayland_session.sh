@@ -5,7 +5,7 @@
 #   wayland_session.sh [--scale S] <log folder> -- <command> [<argument>...]
 # --scale sets the virtual monitor's scale (the desktop's fractional scaling, for S not whole).
 # The command sees WAYLAND_DISPLAY, XDG_RUNTIME_DIR, the session bus and no DISPLAY; the session's
-# logs go to the log folder. Exits with the command's exit code, or 90-93 when the session did not
+# logs go to the log folder (the bus's own in bus.log), the command's standard error stays its own. Exits with the command's exit code, or 90-93 when the session did not
 # come up. Many sessions may run on one machine at once: each has its own runtime folder, so its
 # own wayland-0 socket, PipeWire and bus.
 set -euo pipefail
@@ -34,7 +34,7 @@ if [[ "${1:-}" != --inner ]]; then
     XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome XDG_SESSION_TYPE=wayland \
     NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=keyfile \
     WAYLAND_SESSION_LOGS="$logs" WAYLAND_SESSION_SCALE="$scale" \
-    dbus-run-session -- bash "$0" --inner "$@" || status=$?
+    dbus-run-session -- bash "$0" --inner "$@" 3>&2 2>>"$logs/bus.log" || status=$?
   rm -rf "$home"
   exit "$status"
 fi
@@ -73,6 +73,7 @@ end_session() {
   deadline=$((SECONDS + 3))
   for pid in "${pids[@]}"; do
     while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+    kill -0 "$pid" 2>/dev/null && say "killing $pid ($(ps -o comm= -p "$pid"))"
     kill -KILL "$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
@@ -116,6 +117,6 @@ say "up: mutter, PipeWire and the portals on $DBUS_SESSION_BUS_ADDRESS"
 export WAYLAND_SESSION_PORTAL_GNOME_PID=${started[3]}
 
 status=0
-"$@" || status=$?
+"$@" 2>&3 || status=$?
 say "the command exited $status"
 exit "$status"

@@ -31,7 +31,8 @@ release=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 python3 dpkg-dev lintian
 
 wayland=(mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire pipewire-bin wireplumber
          gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-         python3-gi python3-dbus gir1.2-glib-2.0 dbus dbus-bin libglib2.0-bin gsettings-desktop-schemas
+         python3-gi python3-dbus gir1.2-glib-2.0 gir1.2-gstreamer-1.0 gir1.2-gst-plugins-base-1.0 dbus
+         dbus-bin libglib2.0-bin gsettings-desktop-schemas
          imagemagick chromium)
 
 packages=("${native[@]}")

@@ -20,12 +20,13 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 import gi
 gi.require_version('Gio', '2.0')
-from gi.repository import Gio, GLib
+gi.require_version('Gst', '1.0')
+gi.require_version('GstApp', '1.0')
+from gi.repository import Gio, GLib, Gst, GstApp  # noqa: F401 (GstApp gives appsink its methods)
 
 MUTTER_RD = 'org.gnome.Mutter.RemoteDesktop'
 MUTTER_SC = 'org.gnome.Mutter.ScreenCast'
@@ -75,13 +76,12 @@ class Screen:
             raise SystemExit('mutter gave no PipeWire stream for its own session')
         self.node = found['node']
         self.keyboard_used = False
-        self.folder = tempfile.mkdtemp(prefix='desk-', dir=os.environ.get('XDG_RUNTIME_DIR'))
+        self.pipeline = None
 
     def stop(self):
+        if self.pipeline is not None:
+            self.pipeline.set_state(Gst.State.NULL)
         call(MUTTER_RD, self.rd, RD_SESSION, 'Stop')
-        for name in os.listdir(self.folder):
-            os.unlink(os.path.join(self.folder, name))
-        os.rmdir(self.folder)
 
     def rd_call(self, method, fmt, args):
         call(MUTTER_RD, self.rd, RD_SESSION, method, fmt, args)
@@ -113,33 +113,53 @@ class Screen:
         for keysym in reversed(keysyms):
             self.rd_call('NotifyKeyboardKeysym', '(ub)', (keysym, False))
 
-    def png(self, path):
-        subprocess.run(['gst-launch-1.0', '-q', 'pipewiresrc', 'path=%d' % self.node, 'num-buffers=1',
-                        'always-copy=true', '!', 'videoconvert', '!', 'pngenc', '!', 'filesink',
-                        'location=' + path], check=True, timeout=20)
-
     def frame(self):
-        """The screen now, as (width, height, RGB bytes)."""
-        path = os.path.join(self.folder, 'frame.png')
-        self.png(path)
-        return read_png(path)
+        """The screen now, as (width, height, RGB bytes): the stream's latest frame. The stream
+        sends a frame only when the screen changes, so the last one kept is the screen; a short
+        wait first takes in one that is on its way after a click."""
+        if self.pipeline is None:
+            Gst.init(None)
+            self.pipeline = Gst.parse_launch(
+                'pipewiresrc path=%d always-copy=true ! videoconvert ! video/x-raw,format=RGB ! '
+                'appsink name=frames max-buffers=1 drop=true sync=false' % self.node)
+            self.frames = self.pipeline.get_by_name('frames')
+            self.pipeline.set_state(Gst.State.PLAYING)
+            self.latest = self._next_frame(10 * Gst.SECOND)
+            if self.latest is None:
+                raise SystemExit('no frame from mutter\'s stream in 10 s')
+        fresher = self._next_frame(150 * Gst.MSECOND)
+        while fresher is not None:
+            self.latest = fresher
+            fresher = self._next_frame(0)
+        return self.latest
+
+    def _next_frame(self, timeout):
+        sample = self.frames.try_pull_sample(timeout)
+        if sample is None:
+            return None
+        caps = sample.get_caps().get_structure(0)
+        width, height = caps.get_value('width'), caps.get_value('height')
+        buffer = sample.get_buffer()
+        ok, mapped = buffer.map(Gst.MapFlags.READ)
+        try:
+            data = bytes(mapped.data)
+        finally:
+            buffer.unmap(mapped)
+        stride = len(data) // height
+        if stride != width * 3:
+            data = b''.join(data[y * stride:y * stride + width * 3] for y in range(height))
+        return width, height, data
 
 
-def read_png(path):
-    """Width, height and RGB bytes of a PNG, through ImageMagick's PPM."""
-    ppm = subprocess.run(['convert', path, '-depth', '8', 'ppm:-'], check=True, capture_output=True,
-                         timeout=20).stdout
-    magic, width, height, top, pixels = ppm.split(maxsplit=4)
-    if magic != b'P6' or top != b'255':
-        raise SystemExit('unexpected picture from the stream')
-    return int(width), int(height), pixels
-
-
-def write_ppm(path, frame):
+def write_picture(path, frame):
+    """The frame as a PPM, or through ImageMagick as a PNG."""
     width, height, pixels = frame
-    with open(path, 'wb') as out:
-        out.write(b'P6\n%d %d\n255\n' % (width, height))
-        out.write(pixels)
+    ppm = b'P6\n%d %d\n255\n' % (width, height) + pixels
+    if path.endswith('.ppm'):
+        with open(path, 'wb') as out:
+            out.write(ppm)
+    else:
+        subprocess.run(['convert', 'ppm:-', path], input=ppm, check=True, timeout=20)
 
 
 # The desktop's accent blue (#3584e4) fills the Share button and the switch when it is on; hovered,
@@ -175,6 +195,21 @@ def accent_near(frame, x, y, half_width, half_height):
                if 0 <= xx < width and 0 <= yy < height and is_accent(pixels, width, xx, yy))
 
 
+def steady_accent(screen, x, y, scale):
+    """The accent pixels around the switch once it has settled: measured at 1.25, the switch
+    showed its new state 0.45 to 0.55 s after the click, so the count is taken from 0.8 s on,
+    once two frames 0.25 s apart agree (within 3 s)."""
+    time.sleep(0.8)
+    previous = accent_near(screen.frame(), x, y, 25 * scale, 12 * scale)
+    deadline = time.monotonic() + 2.2
+    while True:
+        time.sleep(0.25)
+        lit = accent_near(screen.frame(), x, y, 25 * scale, 12 * scale)
+        if lit == previous or time.monotonic() > deadline:
+            return lit
+        previous = lit
+
+
 def answer_dialog(screen, answer, seconds):
     started = time.monotonic()
     while True:
@@ -194,8 +229,7 @@ def answer_dialog(screen, answer, seconds):
     if answer == 'share':
         for attempt in range(3):
             screen.click(switch_x, switch_y)
-            time.sleep(0.4)
-            lit = accent_near(screen.frame(), switch_x, switch_y, 25 * scale, 12 * scale)
+            lit = steady_accent(screen, switch_x, switch_y, scale)
             say('switch clicked (%d): %d accent px around it' % (attempt + 1, lit))
             if lit > 200 * scale * scale:
                 break
@@ -282,10 +316,7 @@ def main(steps):
             continue
         screen = screen or Screen()
         if what == 'shot':
-            if argument.endswith('.ppm'):
-                write_ppm(argument, screen.frame())
-            else:
-                screen.png(argument)
+            write_picture(argument, screen.frame())
             say('screenshot', argument)
         elif what in ('move', 'click'):
             x, y = map(float, argument.split(','))
