@@ -19,7 +19,8 @@
 #   stops-at-the-next-column                 with Num Lock lit: Ctrl+Z starts, Ctrl+X stops a column later
 #   closed-during-a-run                      a close mid-run ends the program with exit code 0 at once
 #   ctrl-z-held-elsewhere                    the message names the key; Ctrl+X still reaches Tilvorn
-#   refused-without-x11                      a Wayland session with no X display: the message, exit 3
+#   refused-without-x11                      a Wayland session with no portal, and no session at
+#                                            all, each with no X display: the message, exit 3
 #   no-board-note[-dpi-<dpi>]                Ctrl+Z over a plain window: the note shows beside the
 #                                            pointer and goes by itself, the focus stays, no click;
 #                                            with -dpi-, the desktop's Xft.dpi set to it
@@ -329,14 +330,24 @@ case "$scenario" in
     ;;
 
   refused-without-x11)
+    # A Wayland session takes the portals, whatever DISPLAY says; with no portal to answer (a bus
+    # of its own that holds none), the share is refused. Without any session, the program says so.
     for display in "" ":$((60000 + RANDOM % 5000))"; do
       [[ -n "$display" && -e "/tmp/.X11-unix/X${display#:}" ]] && continue
       status=0
       env -u DISPLAY ${display:+DISPLAY=$display} WAYLAND_DISPLAY=wayland-tilvorn-test XDG_RUNTIME_DIR="$out/runtime" \
+        DBUS_SESSION_BUS_ADDRESS="unix:path=$out/runtime/no-bus" \
         "$tilvorn" >"$out/refused.out" 2>"$out/refused.err" </dev/null || status=$?
-      expect "exit code with DISPLAY '${display}'" "$status" 3
-      grep -q "Tilvorn 需要 X11 会话" "$out/refused.err" || fail "no message: $(cat "$out/refused.err")"
-      grep -q "Tilvorn needs an X11 session" "$out/refused.err" || fail "no message: $(cat "$out/refused.err")"
+      expect "exit code with a Wayland session and DISPLAY '${display}'" "$status" 3
+      grep -q "Tilvorn 没有得到共享屏幕和远程操作的许可" "$out/refused.err" || fail "no message: $(cat "$out/refused.err")"
+      grep -q "Tilvorn was not allowed to share the screen" "$out/refused.err" || fail "no message: $(cat "$out/refused.err")"
+      head -n1 "$out/refused.err"
+      status=0
+      env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE ${display:+DISPLAY=$display} XDG_RUNTIME_DIR="$out/runtime" \
+        "$tilvorn" >"$out/refused.out" 2>"$out/refused.err" </dev/null || status=$?
+      expect "exit code without a session, DISPLAY '${display}'" "$status" 3
+      grep -q "Tilvorn 需要桌面会话" "$out/refused.err" || fail "no message: $(cat "$out/refused.err")"
+      grep -q "Tilvorn needs a desktop session" "$out/refused.err" || fail "no message: $(cat "$out/refused.err")"
       head -n1 "$out/refused.err"
     done
     ;;

@@ -223,7 +223,7 @@ grep -qx 'License: CC0-1.0' /usr/share/doc/tilvorn/copyright ||
   fail "the copyright file does not give the metadata's licence"
 
 step "the installed tilvorn's command line"
-bash shell/x11/tests/command_line_test.sh /usr/bin/tilvorn "$version" >"$out/command-line.log" 2>&1 ||
+bash shell/linux/tests/command_line_test.sh /usr/bin/tilvorn "$version" >"$out/command-line.log" 2>&1 ||
   fail "the installed tilvorn's --help or --version: $(cat "$out/command-line.log")"
 tail -n 1 "$out/command-line.log"
 

@@ -5,7 +5,8 @@
 #                                    program (Qt 6, Xlib with MIT-SHM and XTest) included; zlib
 #                                    compresses the desktop icons, and their tests decode them;
 #                                    Little CMS and the ICC profiles of colord-data and argyll-ref
-#                                    give the display profiles' transforms and their check
+#                                    give the display profiles' transforms and their check;
+#                                    libpipewire and Qt's Wayland platform for the Wayland path
 #   scripts/install-deps.sh --wine   also the Windows cross build and Wine
 #   scripts/install-deps.sh --release  also what scripts/release.sh and the tests of its files use
 #   scripts/install-deps.sh --wayland  also the headless GNOME session of the Wayland tests: mutter,
@@ -19,7 +20,7 @@ set -euo pipefail
 native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
         chromium firefox-esr xvfb xdotool imagemagick procps fonts-wqy-microhei
         qt6-base-dev libx11-dev libxext-dev libxtst-dev x11-xserver-utils zlib1g-dev
-        liblcms2-dev colord-data argyll-ref)
+        liblcms2-dev colord-data argyll-ref libpipewire-0.3-dev pkg-config qt6-wayland)
 wine=(wine wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool imagemagick xauth
       fonts-wqy-microhei)
 # The release: the cross build and its binutils, python3 for the zip and the inlined page,

@@ -18,3 +18,6 @@ const char16_t* NoteText(NothingToPlay why) {
     }
     return u"";
 }
+
+const char16_t SHARE_STOPPED_NOTE[] = u"屏幕共享已停止，Tilvorn 无法再点击，即将退出。\r\n"
+                                      u"请再次启动 Tilvorn，并在桌面的对话框中共享屏幕。";

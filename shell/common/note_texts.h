@@ -7,3 +7,7 @@
 // the main window's texts (window_design.h), so that the Windows shell hands it to the
 // wide-character API as it is and the Linux shell to Qt.
 const char16_t* NoteText(NothingToPlay why);
+
+// The note of a desktop that stopped sharing its screen with Tilvorn (on Wayland, the player ended
+// the share): no click can follow, and the program ends after it.
+extern const char16_t SHARE_STOPPED_NOTE[];

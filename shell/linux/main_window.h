@@ -43,3 +43,9 @@ ScreenRect MainWindowFrame();
 // Lets Qt handle every event that is waiting, without waiting for more: the window's own, a close
 // among them.
 void HandlePendingWindowEvents();
+
+// On a desktop where a window can neither place itself nor stay on top (Wayland): the window goes
+// to the taskbar for a run, so that it can neither hide the board nor be taken for one, and comes
+// back when the run has ended, where the desktop places it.
+void MinimiseMainWindow();
+void ShowMainWindowAgain();

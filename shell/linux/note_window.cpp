@@ -12,13 +12,19 @@
 
 namespace {
 
+// On Wayland a tool tip needs a window of the program's own beside it, and the main window is
+// minimised during a run: there the note is a plain frameless window, which the desktop places.
+Qt::WindowFlags NoteFlags() {
+    const Qt::WindowFlags common = Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint;
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) ? Qt::Window | common
+                                                                                 : Qt::ToolTip | common;
+}
+
 // A tool tip window: never managed or decorated, never given the focus, never activated by its
 // showing; the pointer's presses on it go to it and do nothing.
 class NoteWindow final : public QLabel {
 public:
-    NoteWindow()
-        : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
-                              Qt::WindowStaysOnTopHint) {
+    NoteWindow() : QLabel(nullptr, NoteFlags()) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_DeleteOnClose);
         setFocusPolicy(Qt::NoFocus);

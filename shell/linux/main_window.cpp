@@ -189,3 +189,14 @@ ScreenRect MainWindowFrame() {
     const QRect frame = mainWindow->frameGeometry();
     return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
+
+void MinimiseMainWindow() {
+    if (mainWindow) mainWindow->showMinimized();
+}
+
+// A Wayland window cannot be asked out of its minimised state: it is mapped anew.
+void ShowMainWindowAgain() {
+    if (!mainWindow) return;
+    mainWindow->hide();
+    mainWindow->showNormal();
+}

@@ -1,4 +1,4 @@
-#include "program_lifecycle.h"
+#include "x11_program.h"
 
 // Qt's headers before Xlib's, whose macros (Bool, Status, None) would break them.
 // clang-format off
@@ -14,8 +14,9 @@
 #include <cstdio>
 #include <string>
 
+#include "control_service.h"
 #include "main_window.h"
-#include "no_x11_session.h"
+#include "no_desktop_session.h"
 #include "probe_slots.h"
 #include "run_control.h"
 #include "run_state.h"
@@ -56,13 +57,6 @@ void ReportHeldHotkeys() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->show();
-}
-
-[[noreturn]] void EndWithFatalError(const char16_t* message) {
-    std::fprintf(stderr, "Tilvorn: %s\n", QString::fromUtf16(message).toUtf8().constData());
-    QMessageBox::critical(nullptr, QString::fromUtf16(u"Tilvorn"), QString::fromUtf16(message));
-    std::fflush(nullptr);
-    _exit(255);
 }
 
 void PrintRunCost(const X11ScreenServices::Counts& before, const X11ScreenServices::Counts& after,
@@ -110,12 +104,19 @@ void OnWindowClosing() {
     EndProgram(0);
 }
 
+void ReleaseX11Program() {
+    program.hotkeys.Release();
+    if (program.services) program.services->ReleaseScreen();
+    if (program.display) XCloseDisplay(program.display);
+}
+
 }  // namespace
 
-int StartProgram(const ProgramOptions& options, int& argc, char** argv) {
+int StartX11Program(const ProgramOptions& options, int& argc, char** argv) {
     program.options = options;
     program.display = XOpenDisplay(nullptr);
-    if (!program.display) return RefuseWithoutX11Session(argc, argv);
+    if (!program.display) return RefuseWithoutDesktopSession();
+    SetProgramRelease(ReleaseX11Program);
 
     // Qt draws on the same X display, in device pixels: the window scales its design itself.
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -132,6 +133,8 @@ int StartProgram(const ProgramOptions& options, int& argc, char** argv) {
     events.closing = OnWindowClosing;
     LoadMainWindow(events, ServerDisplayScale(program.display), options.planned);
     ReportHeldHotkeys();
+    // tilvorn --start and --stop, taken as the hotkeys are.
+    OfferControlOnSessionBus(OnHotkey);
 
     // The hotkeys' events come on the program's connection, which Qt does not read.
     QSocketNotifier hotkeyEvents(ConnectionNumber(program.display), QSocketNotifier::Read);
@@ -144,14 +147,4 @@ int StartProgram(const ProgramOptions& options, int& argc, char** argv) {
     program.services->HandleHotkeyEvents();
     application.exec();
     EndProgram(0);
-}
-
-void EndProgram(int code) {
-    program.hotkeys.Release();
-    if (program.services) program.services->ReleaseScreen();
-    ReleaseProbeSlots();
-    if (program.display) XCloseDisplay(program.display);
-    std::fflush(nullptr);
-    // At once: Qt's objects, a run's frames among them on the stack, are left to the process's end.
-    _exit(code);
 }

@@ -1,0 +1,154 @@
+#include "wayland_screen_services.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "main_window.h"
+#include "note_texts.h"
+#include "note_window.h"
+
+namespace {
+
+// A press sent at once after the pointer's motion is sometimes lost by the desktop; with this
+// pause between them none was.
+constexpr int32_t MOTION_TO_PRESS_MS = 30;
+
+int64_t SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+WaylandScreenServices::WaylandScreenServices(ScreenShareSession& session, ScreenCastStream& stream,
+                                             StreamGeometry geometry, void (*shareStopped)())
+    : session_(session), stream_(stream), geometry_(geometry), shareStopped_(shareStopped) {}
+
+void WaylandScreenServices::TakeStream() {
+    stream_.Iterate(0);
+    ReportStoppedShare();
+}
+
+void WaylandScreenServices::ReportStoppedShare() {
+    if (!stream_.Ended() || stopReported_) return;
+    stopReported_ = true;
+    if (shareStopped_) shareStopped_();
+}
+
+void WaylandScreenServices::AwaitStillScreen(int32_t quietMs, int32_t boundMs) {
+    const int64_t bound = SteadyMs() + boundMs;
+    uint64_t frames = stream_.FramesTaken();
+    int64_t quietSince = SteadyMs();
+    while (SteadyMs() < bound && SteadyMs() - quietSince < quietMs) {
+        HandlePendingWindowEvents();
+        stream_.Iterate(1);
+        ReportStoppedShare();
+        if (stream_.FramesTaken() != frames) {
+            frames = stream_.FramesTaken();
+            quietSince = SteadyMs();
+        }
+    }
+}
+
+void WaylandScreenServices::ReleaseScreen() {
+    DropFrame();
+    look_.reset();
+}
+
+// The latest frame is the screen as it is now: the desktop sends one whenever the screen changes.
+bool WaylandScreenServices::CaptureFrame(ScreenRect) {
+    ++counts_.looks;
+    TakeStream();
+    look_ = stream_.Latest();
+    return look_ != nullptr;
+}
+
+Colour WaylandScreenServices::FramePixel(int32_t x, int32_t y) {
+    return look_ ? look_->At(x, y) : COLOUR_INVALID;
+}
+
+Colour WaylandScreenServices::LivePixel(int32_t x, int32_t y) {
+    ++counts_.singleReads;
+    TakeStream();
+    const std::shared_ptr<const VideoFrame> latest = stream_.Latest();
+    return latest ? latest->At(x, y) : COLOUR_INVALID;
+}
+
+// The pointer moves, then, after a pause, the button goes down and up where it is; it stays there.
+void WaylandScreenServices::Click(int32_t x, int32_t y) {
+    TakeStream();
+    const StreamGeometry::LogicalPoint point = geometry_.ToLogical({x, y});
+    session_.MovePointer(point.x, point.y);
+    PassTime(MOTION_TO_PRESS_MS);
+    session_.SetLeftButton(true);
+    session_.SetLeftButton(false);
+    counts_.portalCalls += 3;
+}
+
+void WaylandScreenServices::CapturePicture(ScreenRect region, ScreenPicture& picture) {
+    TakeStream();
+    const std::shared_ptr<const VideoFrame> latest = stream_.Latest();
+    if (!latest) {
+        picture.Resize({});
+        return;
+    }
+    TakePicture(*latest, region, picture);
+}
+
+void WaylandScreenServices::PassTime(int32_t ms) {
+    const int64_t until = SteadyMs() + std::max(ms, 0);
+    for (int64_t left = until - SteadyMs(); left > 0; left = until - SteadyMs()) {
+        stream_.Iterate(static_cast<int>(left));
+    }
+    TakeStream();
+}
+
+void WaylandScreenServices::PauseMs(int32_t ms) {
+    PassTime(ms);
+}
+
+// Qt's events, the session bus's commands and the portal's signals among them, then the stream.
+// A close of the main window ends the process inside Qt's handling.
+void WaylandScreenServices::PumpPendingMessages() {
+    HandlePendingWindowEvents();
+    TakeStream();
+}
+
+std::u16string WaylandScreenServices::ReadIntervalText() {
+    return IntervalBoxText();
+}
+
+// A Wayland window cannot place itself; during a run it is minimised instead.
+void WaylandScreenServices::SetMainWindowLeft(int32_t) {}
+
+bool WaylandScreenServices::ReadPlannedMode() {
+    return PlannedModeChosen();
+}
+
+// One monitor is shared, and its frames show one scale.
+double WaylandScreenServices::DisplayScaleAt(ScreenPoint) {
+    return geometry_.DisplayScale();
+}
+
+// The window is minimised before a run's first look and shown again after its end, and where the
+// desktop put it nobody can tell: it hides nothing that a run reads.
+ScreenRect WaylandScreenServices::MainWindowRect() {
+    return {};
+}
+
+int64_t WaylandScreenServices::NowMs() {
+    return SteadyMs();
+}
+
+void WaylandScreenServices::ShowNote(NothingToPlay why) {
+    ShowNoteWindow(NoteText(why));
+}
+
+// The metadata comes only when the pointer moves: the last place seen is where it rests.
+ScreenPoint WaylandScreenServices::ReadPointer() {
+    ++counts_.pointerReads;
+    TakeStream();
+    const std::optional<ScreenPoint> pointer = stream_.Pointer();
+    if (!pointer) return {POINTER_UNKNOWN, POINTER_UNKNOWN};
+    return geometry_.CursorInFrame(pointer->x, pointer->y);
+}

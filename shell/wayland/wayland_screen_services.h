@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framed_screen.h"
+#include "screen_cast_stream.h"
+#include "screen_share_session.h"
+#include "stream_geometry.h"
+
+// The program's ScreenServices on Wayland: the frames of the portal's screen cast, read by the
+// shared frame rule (FramedScreen), where a look holds the stream's latest frame; the pointer's
+// place from the stream's cursor metadata; clicks through the RemoteDesktop portal; Qt's event
+// queue, the session bus's commands among it; the main window's interval box and planned mode;
+// and the note. Coordinates are frame pixels. Every call on the window thread.
+class WaylandScreenServices final : public FramedScreen {
+public:
+    // `shareStopped` is called once, from whichever call first sees that the stream has ended.
+    WaylandScreenServices(ScreenShareSession& session, ScreenCastStream& stream, StreamGeometry geometry,
+                          void (*shareStopped)());
+
+    // What the run's calls cost, for --stats: looks and single reads are served from the frame
+    // held, pointer reads from the metadata; each click is three calls to the portal.
+    struct Counts {
+        int64_t looks = 0;
+        int64_t singleReads = 0;
+        int64_t pointerReads = 0;
+        int64_t portalCalls = 0;
+    };
+    Counts Counted() const { return counts_; }
+
+    // Handles what the stream has sent without waiting, and reports a share that has stopped.
+    void TakeStream();
+    // Waits, up to `boundMs`, until the stream has sent no frame for `quietMs`: the desktop has
+    // finished drawing what changed (a window minimised, say).
+    void AwaitStillScreen(int32_t quietMs, int32_t boundMs);
+
+    void AcquireScreen() override {}
+    void ReleaseScreen() override;
+    int32_t ReadCursorX() override { return ReadPointer().x; }
+    int32_t ReadCursorY() override { return ReadPointer().y; }
+    void PauseMs(int32_t ms) override;
+    void PumpPendingMessages() override;
+    std::u16string ReadIntervalText() override;
+    void SetMainWindowLeft(int32_t x) override;
+    bool ReadPlannedMode() override;
+    double DisplayScaleAt(ScreenPoint point) override;
+    ScreenRect MainWindowRect() override;
+    int64_t NowMs() override;
+    void ShowNote(NothingToPlay why) override;
+
+protected:
+    bool CaptureFrame(ScreenRect region) override;
+    Colour FramePixel(int32_t x, int32_t y) override;
+    Colour LivePixel(int32_t x, int32_t y) override;
+    void Click(int32_t x, int32_t y) override;
+    void CapturePicture(ScreenRect region, ScreenPicture& picture) override;
+
+private:
+    ScreenPoint ReadPointer();
+    void ReportStoppedShare();
+    // Blocks for `ms`, handing the stream's buffers back meanwhile, so that the desktop can go on
+    // sending frames; no window message is handled.
+    void PassTime(int32_t ms);
+
+    ScreenShareSession& session_;
+    ScreenCastStream& stream_;
+    StreamGeometry geometry_;
+    void (*shareStopped_)();
+    std::shared_ptr<const VideoFrame> look_;
+    Counts counts_;
+    bool stopReported_ = false;
+};
