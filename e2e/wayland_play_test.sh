@@ -18,12 +18,12 @@
 #   share-stopped              the desktop's portal ends mid-run: no click after it, exit 3 and the
 #                              message
 # and the session itself, with e2e/wayland/portal_probe.py in Tilvorn's place:
-#   portal-1, portal-1.25      the portal grants the pointer and a stream of the logical size;
-#                              motions in frame pixels land on the cells the core clicks first
-#                              (mutter 43 takes them so at fractional scales too, and the portal
-#                              refuses points past the logical size); in portal-1 first the dialog
-#                              cancelled (the portal answers 1) and shared with the switch off (no
-#                              pointer granted)
+#   portal-1.25                the dialog cancelled (the portal answers 1) and shared with the
+#                              switch off (no pointer granted); then the portal grants the pointer
+#                              and a stream of the logical size, and motions in frame pixels land
+#                              on the cells the core clicks first (mutter 43 takes them so at
+#                              fractional scales too) while the portal refuses points past the
+#                              logical size (portal-1: the same at 100 %)
 # Leaves its logs and screenshots in wayland-test-output/<scenario>. Ends only what it started, by
 # pid (the session script ends the session's own processes).
 set -euo pipefail
@@ -128,6 +128,8 @@ start_tilvorn() {
   logical=$(awk -v s="$desktop_scale" 'BEGIN { printf "%dx%d", int(1280 / s + 0.5), int(800 / s + 0.5) }')
   expect "the stream" "$(grep -m1 '^tilvorn: wayland stream ' "$out/tilvorn.err")" \
     "tilvorn: wayland stream 1280x800 logical $logical"
+  # Its window comes next, and with it its name on the session bus, which the commands reach.
+  gdbus wait --session --timeout 10 example.tilvorn.Tilvorn || fail "Tilvorn took no name on the session bus"
 }
 
 # wait_quit <seconds>: waits for Tilvorn to end and sets exit_code. Its message may show in a box
@@ -161,7 +163,8 @@ put_pointer() {
 clicks() { page_lines click | wc -l; }
 page_clicks() { page_lines click | awk '{ print $3, $4, $6 }'; }
 
-# The run's interval is Tilvorn's own at its start; the core predicts with it too.
+# The run's interval is Tilvorn's own at its start (a test cannot find a Wayland window to type
+# into); the core predicts with it too.
 interval=400
 
 # predict <seed> <scale>: the core's clicks on the same board at that scale.
@@ -238,9 +241,9 @@ case "$scenario" in
     pointer_off=0
     [[ "$scenario" == near-* ]] && pointer_off=5
     open_board "$seed"
-    predict "$seed" "$page_scale"
     [[ "$scenario" == play-1 ]] && commands_without_tilvorn
     start_tilvorn share
+    predict "$seed" "$page_scale"
     png tilvorn-granted
     put_pointer "$((marked_x - pointer_off))" "$((marked_y - pointer_off))"
     sleep 0.2
@@ -256,8 +259,9 @@ case "$scenario" in
     expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
     wait_for "$out/tilvorn.err" "start handled in" 20
     kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the run"
-    echo "desktop scale $desktop_scale, zoom $zoom %, pointer $pointer_off px above and left of the dot: seed $seed," \
-      "$settled clicks as predicted; $(page_lines summary | tail -n1); cell centres: $(tail -n1 <<<"$colours")"
+    echo "desktop scale $desktop_scale, zoom $zoom %, pointer $pointer_off px above and left of the dot," \
+      "pause $interval ms: seed $seed, $settled clicks as predicted," \
+      "$(page_lines click | awk 'NR == 1 { first = $2 } { last = $2 } END { print last - first }') ms from the first to the last; $(page_lines summary | tail -n1); cell centres: $(tail -n1 <<<"$colours")"
     grep -m1 "start handled in" "$out/tilvorn.err"
     ;;
 
@@ -333,7 +337,7 @@ case "$scenario" in
     ;;
 
   portal-*)
-    [[ "$scenario" == portal-1 ]] && portal_refusals
+    portal_refusals
     seed=5
     open_board "$seed"
     predict "$seed" "$desktop_scale"

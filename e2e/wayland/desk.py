@@ -32,8 +32,8 @@ MUTTER_RD = 'org.gnome.Mutter.RemoteDesktop'
 MUTTER_SC = 'org.gnome.Mutter.ScreenCast'
 RD_SESSION = 'org.gnome.Mutter.RemoteDesktop.Session'
 BTN_LEFT = 272
-# The keys a person presses here, as X keysyms: Return (a message box's OK), Escape, and Ctrl with plus, minus or 0 for a
-# browser's zoom.
+# The keys a person presses here, as X keysyms: Return (a message box's OK), Escape, and Ctrl with
+# plus, minus or 0 for a browser's zoom.
 KEYSYMS = {'shift': 0xffe1, 'return': 0xff0d, 'escape': 0xff1b, 'ctrl': 0xffe3, 'plus': 0x2b, 'minus': 0x2d, '0': 0x30}
 
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -96,6 +96,8 @@ class Screen:
         # A press sent at once after a motion is sometimes lost.
         time.sleep(0.05)
         self.rd_call('NotifyPointerButton', '(ib)', (BTN_LEFT, True))
+        # A person's button stays down for a moment.
+        time.sleep(0.05)
         self.rd_call('NotifyPointerButton', '(ib)', (BTN_LEFT, False))
 
     def keys(self, names):
@@ -195,19 +197,16 @@ def accent_near(frame, x, y, half_width, half_height):
                if 0 <= xx < width and 0 <= yy < height and is_accent(pixels, width, xx, yy))
 
 
-def steady_accent(screen, x, y, scale):
-    """The accent pixels around the switch once it has settled: measured at 1.25, the switch
-    showed its new state 0.45 to 0.55 s after the click, so the count is taken from 0.8 s on,
-    once two frames 0.25 s apart agree (within 3 s)."""
-    time.sleep(0.8)
-    previous = accent_near(screen.frame(), x, y, 25 * scale, 12 * scale)
-    deadline = time.monotonic() + 2.2
+def switch_lit(screen, x, y, scale, seconds):
+    """Whether the switch shows on within the time: it slides over for half a second after a
+    click, later on a busy machine; a click may also be lost, and another click then goes only
+    after that time, so that one toggle is never taken back by the next."""
+    deadline = time.monotonic() + seconds
     while True:
-        time.sleep(0.25)
         lit = accent_near(screen.frame(), x, y, 25 * scale, 12 * scale)
-        if lit == previous or time.monotonic() > deadline:
+        if lit > 200 * scale * scale or time.monotonic() > deadline:
             return lit
-        previous = lit
+        time.sleep(0.1)
 
 
 def answer_dialog(screen, answer, seconds):
@@ -229,7 +228,7 @@ def answer_dialog(screen, answer, seconds):
     if answer == 'share':
         for attempt in range(3):
             screen.click(switch_x, switch_y)
-            lit = steady_accent(screen, switch_x, switch_y, scale)
+            lit = switch_lit(screen, switch_x, switch_y, scale, 5)
             say('switch clicked (%d): %d accent px around it' % (attempt + 1, lit))
             if lit > 200 * scale * scale:
                 break
@@ -248,7 +247,7 @@ def answer_dialog(screen, answer, seconds):
     else:
         screen.click(share_x, share_y)
         say('pressed Share')
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 10
     while find_share(screen.frame()):
         if time.monotonic() > deadline:
             say('the dialog is still there')
