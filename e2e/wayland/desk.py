@@ -241,18 +241,20 @@ def answer_dialog(screen, answer, seconds):
         if lit > 200 * scale * scale:
             say('"Allow remote interaction" was on already')
             return False
-    if answer == 'cancel':
-        screen.click(share_x - 423 * scale, share_y)
-        say('pressed Cancel')
+    button = (share_x - 423 * scale, share_y) if answer == 'cancel' else (share_x, share_y)
+    name = 'Cancel' if answer == 'cancel' else 'Share'
+    # A press may be lost too: pressed again only while the dialog is still there after 5 s.
+    for attempt in range(3):
+        screen.click(*button)
+        say('pressed %s (%d)' % (name, attempt + 1))
+        deadline = time.monotonic() + 5
+        while find_share(screen.frame()) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if not find_share(screen.frame()):
+            break
     else:
-        screen.click(share_x, share_y)
-        say('pressed Share')
-    deadline = time.monotonic() + 10
-    while find_share(screen.frame()):
-        if time.monotonic() > deadline:
-            say('the dialog is still there')
-            return False
-        time.sleep(0.1)
+        say('the dialog is still there')
+        return False
     say('the dialog is gone')
     return True
 
