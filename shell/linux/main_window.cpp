@@ -190,8 +190,12 @@ ScreenRect MainWindowFrame() {
     return {frame.left(), frame.top(), frame.width(), frame.height()};
 }
 
+// Qt writes to the desktop when its event loop waits, which a run's pumps never do: the request
+// is sent, and answered, at once.
 void MinimiseMainWindow() {
-    if (mainWindow) mainWindow->showMinimized();
+    if (!mainWindow) return;
+    mainWindow->showMinimized();
+    QGuiApplication::sync();
 }
 
 // A Wayland window cannot be asked out of its minimised state: it is mapped anew.
@@ -199,4 +203,5 @@ void ShowMainWindowAgain() {
     if (!mainWindow) return;
     mainWindow->hide();
     mainWindow->showNormal();
+    QGuiApplication::sync();
 }

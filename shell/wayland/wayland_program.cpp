@@ -23,10 +23,12 @@ namespace {
 
 // The first frame comes about a tenth of a second after the stream connects.
 constexpr int FIRST_FRAME_TIMEOUT_MS = 5000;
-// A minimised window leaves the screen within a few frames; a desktop that animates it, within
-// a few hundred milliseconds.
-constexpr int32_t STILL_SCREEN_MS = 100;
-constexpr int32_t STILL_SCREEN_BOUND_MS = 1000;
+// A minimised window starts to leave the screen within a few frames, and a desktop that animates
+// it (mutter shrinks it into the taskbar's place) is done within a few hundred milliseconds: the
+// screen is then still for longer than a frame or two.
+constexpr int32_t MINIMISE_SHOWS_MS = 500;
+constexpr int32_t MINIMISE_QUIET_MS = 150;
+constexpr int32_t MINIMISE_BOUND_MS = 1500;
 
 // What the program holds from start-up to its end.
 struct ProgramRecord {
@@ -69,11 +71,11 @@ void OnCommand(int32_t identifier) {
     }
     const WaylandScreenServices::Counts before = program.services->Counted();
     const auto startedAt = std::chrono::steady_clock::now();
+    ++program.commandDepth;
     if (start && TheRunState().stopped) {
         MinimiseMainWindow();
-        program.services->AwaitStillScreen(STILL_SCREEN_MS, STILL_SCREEN_BOUND_MS);
+        program.services->AwaitScreenChange(MINIMISE_SHOWS_MS, MINIMISE_QUIET_MS, MINIMISE_BOUND_MS);
     }
-    ++program.commandDepth;
     HandleHotkey(TheRunState(), *program.probeSlots, *program.services, identifier);
     --program.commandDepth;
     if (start) {

@@ -35,17 +35,22 @@ void WaylandScreenServices::ReportStoppedShare() {
     if (shareStopped_) shareStopped_();
 }
 
-void WaylandScreenServices::AwaitStillScreen(int32_t quietMs, int32_t boundMs) {
-    const int64_t bound = SteadyMs() + boundMs;
-    uint64_t frames = stream_.FramesTaken();
-    int64_t quietSince = SteadyMs();
-    while (SteadyMs() < bound && SteadyMs() - quietSince < quietMs) {
+void WaylandScreenServices::AwaitScreenChange(int32_t changeMs, int32_t quietMs, int32_t boundMs) {
+    const int64_t begun = SteadyMs();
+    const uint64_t framesBefore = stream_.FramesTaken();
+    uint64_t frames = framesBefore;
+    int64_t lastFrame = begun;
+    for (int64_t now = begun; now - begun < boundMs; now = SteadyMs()) {
+        const bool changed = frames != framesBefore;
+        if (!changed && now - begun >= changeMs) break;
+        if (changed && now - lastFrame >= quietMs) break;
+        // Qt's own events, so that the request reaches the desktop; no command is taken meanwhile.
         HandlePendingWindowEvents();
         stream_.Iterate(1);
         ReportStoppedShare();
         if (stream_.FramesTaken() != frames) {
             frames = stream_.FramesTaken();
-            quietSince = SteadyMs();
+            lastFrame = SteadyMs();
         }
     }
 }

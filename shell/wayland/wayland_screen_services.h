@@ -31,9 +31,10 @@ public:
 
     // Handles what the stream has sent without waiting, and reports a share that has stopped.
     void TakeStream();
-    // Waits, up to `boundMs`, until the stream has sent no frame for `quietMs`: the desktop has
-    // finished drawing what changed (a window minimised, say).
-    void AwaitStillScreen(int32_t quietMs, int32_t boundMs);
+    // After a change asked of the desktop (a window minimised): waits up to `changeMs` for the
+    // screen to change, then until the stream has sent no frame for `quietMs`, so that the desktop
+    // has finished drawing it, its animation included; `boundMs` in all.
+    void AwaitScreenChange(int32_t changeMs, int32_t quietMs, int32_t boundMs);
 
     void AcquireScreen() override {}
     void ReleaseScreen() override;
