@@ -249,14 +249,17 @@ case "$scenario" in
     sleep 0.2
     tilvorn_command --start
     expect "tilvorn --start's exit code" "$command_status" 0
+    # No screenshot during the run: the desk's own mutter session would come and go under it.
     wait_clicks 1 30
-    png playing
     settled=$(settle_at "$(wc -l <"$out/predicted.txt")")
     page_clicks >"$out/clicks.txt"
     png played
     diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff" ||
       fail "the page saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
     expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
+    # The run goes on looking for moves until it is stopped, as with Ctrl+X.
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code after the game" "$command_status" 0
     wait_for "$out/tilvorn.err" "start handled in" 20
     kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the run"
     echo "desktop scale $desktop_scale, zoom $zoom %, pointer $pointer_off px above and left of the dot," \
