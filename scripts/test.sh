@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh --wine --release
+scripts/install-deps.sh --wine --release --wayland
 
 cmake --preset native
 cmake --build --preset native -j"$(nproc)"
