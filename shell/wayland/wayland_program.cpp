@@ -75,6 +75,7 @@ void OnCommand(int32_t identifier) {
     const auto startedAt = std::chrono::steady_clock::now();
     ++program.commandDepth;
     if (start && TheRunState().stopped) {
+        program.services->BeginRun();
         MinimiseMainWindow();
         program.services->AwaitScreenChange(MINIMISE_SHOWS_MS, MINIMISE_QUIET_MS, MINIMISE_BOUND_MS);
         program.services->RefreshFrame(REFRESH_BOUND_MS);
@@ -83,10 +84,16 @@ void OnCommand(int32_t identifier) {
     --program.commandDepth;
     if (start) {
         ShowMainWindowAgain();
+        if (program.services->ClickOutOfReach()) ShowOutOfReachNote();
         if (program.options.stats) {
             PrintRunCost(before, program.services->Counted(), std::chrono::steady_clock::now() - startedAt);
         }
     }
+}
+
+// A click the portal cannot make ends the run as a stop does; its note follows the run's end.
+void OnClickOutOfReach() {
+    HandleHotkey(TheRunState(), *program.probeSlots, *program.services, STOP_HOTKEY_ID);
 }
 
 void OnShareStopped() {
@@ -139,7 +146,7 @@ int StartWaylandProgram(const ProgramOptions& options, int& argc, char** argv) {
 
     program.probeSlots = CreateProbeSlots();
     if (!program.probeSlots) EndWithFatalError(u"内存不足，无法启动。");
-    static WaylandScreenServices services(session, program.stream, geometry, OnShareStopped);
+    static WaylandScreenServices services(session, program.stream, geometry, OnShareStopped, OnClickOutOfReach);
     program.services = &services;
 
     MainWindowEvents events;

@@ -21,8 +21,13 @@ int64_t SteadyMs() {
 }  // namespace
 
 WaylandScreenServices::WaylandScreenServices(ScreenShareSession& session, ScreenCastStream& stream,
-                                             StreamGeometry geometry, void (*shareStopped)())
-    : session_(session), stream_(stream), geometry_(geometry), shareStopped_(shareStopped) {}
+                                             StreamGeometry geometry, void (*shareStopped)(),
+                                             void (*outOfReach)())
+    : session_(session),
+      stream_(stream),
+      geometry_(geometry),
+      shareStopped_(shareStopped),
+      reportOutOfReach_(outOfReach) {}
 
 void WaylandScreenServices::TakeStream() {
     stream_.Iterate(0);
@@ -61,8 +66,9 @@ void WaylandScreenServices::RefreshFrame(int32_t boundMs) {
     if (!pointer) return;
     const ScreenPoint at = geometry_.CursorInFrame(pointer->x, pointer->y);
     const uint64_t frames = stream_.FramesTaken();
-    const StreamGeometry::LogicalPoint aside = geometry_.ToLogical({at.x + 1, at.y});
-    const StreamGeometry::LogicalPoint back = geometry_.ToLogical(at);
+    const ScreenPoint besides = geometry_.Reachable({at.x + 1, at.y}) ? ScreenPoint{at.x + 1, at.y} : ScreenPoint{at.x - 1, at.y};
+    const StreamGeometry::MotionPoint aside = geometry_.ToMotion(besides);
+    const StreamGeometry::MotionPoint back = geometry_.ToMotion(at);
     session_.MovePointer(aside.x, aside.y);
     session_.MovePointer(back.x, back.y);
     counts_.portalCalls += 2;
@@ -98,9 +104,17 @@ Colour WaylandScreenServices::LivePixel(int32_t x, int32_t y) {
 }
 
 // The pointer moves, then, after a pause, the button goes down and up where it is; it stays there.
+// A cell the portal cannot reach is not clicked, nor anything after it in that run: the press
+// would land wherever the pointer rested, and the run, stopped, would count it as made.
 void WaylandScreenServices::Click(int32_t x, int32_t y) {
     TakeStream();
-    const StreamGeometry::LogicalPoint point = geometry_.ToLogical({x, y});
+    if (outOfReach_) return;
+    if (!geometry_.Reachable({x, y})) {
+        outOfReach_ = true;
+        if (reportOutOfReach_) reportOutOfReach_();
+        return;
+    }
+    const StreamGeometry::MotionPoint point = geometry_.ToMotion({x, y});
     session_.MovePointer(point.x, point.y);
     PassTime(MOTION_TO_PRESS_MS);
     session_.SetLeftButton(true);

@@ -15,9 +15,11 @@
 // and the note. Coordinates are frame pixels. Every call on the window thread.
 class WaylandScreenServices final : public FramedScreen {
 public:
-    // `shareStopped` is called once, from whichever call first sees that the stream has ended.
+    // `shareStopped` is called once, from whichever call first sees that the stream has ended;
+    // `outOfReach` when a run asks for a click where the portal cannot put the pointer (past the
+    // stream's logical extent at a fractional scale), to stop that run.
     WaylandScreenServices(ScreenShareSession& session, ScreenCastStream& stream, StreamGeometry geometry,
-                          void (*shareStopped)());
+                          void (*shareStopped)(), void (*outOfReach)());
 
     // What the run's calls cost, for --stats: looks and single reads are served from the frame
     // held, pointer reads from the metadata; each click is three calls to the portal.
@@ -28,6 +30,11 @@ public:
         int64_t portalCalls = 0;
     };
     Counts Counted() const { return counts_; }
+
+    // Whether the latest run asked for a click out of the portal's reach (and so sent no click
+    // after it); BeginRun clears it for the next.
+    bool ClickOutOfReach() const { return outOfReach_; }
+    void BeginRun() { outOfReach_ = false; }
 
     // Handles what the stream has sent without waiting, and reports a share that has stopped.
     void TakeStream();
@@ -72,6 +79,8 @@ private:
     ScreenCastStream& stream_;
     StreamGeometry geometry_;
     void (*shareStopped_)();
+    void (*reportOutOfReach_)();
+    bool outOfReach_ = false;
     std::shared_ptr<const VideoFrame> look_;
     Counts counts_;
     bool stopReported_ = false;
