@@ -23,14 +23,12 @@ namespace {
 
 // The first frame comes about a tenth of a second after the stream connects.
 constexpr int FIRST_FRAME_TIMEOUT_MS = 5000;
-// A minimised window starts to leave the screen within a few frames, and a desktop that animates
-// it (mutter shrinks it for a quarter of a second) is done by a clock of its own: a still screen for
-// longer than the whole animation means it is over, even where a busy desktop draws few frames.
-constexpr int32_t MINIMISE_SHOWS_MS = 500;
-constexpr int32_t MINIMISE_QUIET_MS = 300;
-constexpr int32_t MINIMISE_BOUND_MS = 2000;
-// A frame follows a pointer's move within a few frames' time.
-constexpr int32_t REFRESH_BOUND_MS = 300;
+// A minimised window has left the screen when the screen shows a quarter of the window's pixels
+// changed and then stays the same for a while longer than the desktop's frames are apart under load;
+// a start waits for that no longer than this bound, then looks at the screen as it is.
+constexpr int64_t WINDOW_PIXELS_LEFT_PART = 4;
+constexpr int32_t WINDOW_GONE_STILL_MS = 150;
+constexpr int32_t WINDOW_GONE_BOUND_MS = 2000;
 
 // What the program holds from start-up to its end.
 struct ProgramRecord {
@@ -59,7 +57,7 @@ void PrintRunCost(const WaylandScreenServices::Counts& before, const WaylandScre
                  static_cast<long long>(after.looks - before.looks),
                  static_cast<long long>(after.singleReads - before.singleReads),
                  static_cast<long long>(after.pointerReads - before.pointerReads),
-                 static_cast<long long>((after.portalCalls - before.portalCalls) / 3));
+                 static_cast<long long>(after.clicks - before.clicks));
 }
 
 // A start or a stop, from the session bus or a desktop shortcut; a start returns only when its run
@@ -76,9 +74,19 @@ void OnCommand(int32_t identifier) {
     ++program.commandDepth;
     if (start && TheRunState().stopped) {
         program.services->BeginRun();
+        const std::shared_ptr<const VideoFrame> before = program.services->LatestFrame();
+        const ScreenRect window = MainWindowFrame();
+        const double scale = program.services->DisplayScaleAt({});
+        const auto windowPixels = static_cast<int64_t>(window.width * scale * window.height * scale);
         MinimiseMainWindow();
-        program.services->AwaitScreenChange(MINIMISE_SHOWS_MS, MINIMISE_QUIET_MS, MINIMISE_BOUND_MS);
-        program.services->RefreshFrame(REFRESH_BOUND_MS);
+        const bool gone = program.services->AwaitWindowGone(before, windowPixels / WINDOW_PIXELS_LEFT_PART,
+                                                            WINDOW_GONE_STILL_MS, WINDOW_GONE_BOUND_MS);
+        if (program.options.stats) {
+            std::fprintf(stderr, "Tilvorn: the window %s in %lld ms\n", gone ? "left the screen" : "was still leaving",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::steady_clock::now() - startedAt)
+                                                    .count()));
+        }
     }
     HandleHotkey(TheRunState(), *program.probeSlots, *program.services, identifier);
     --program.commandDepth;

@@ -12,6 +12,10 @@ namespace {
 // A press sent at once after the pointer's motion is sometimes lost by the desktop; with this
 // pause between them none was.
 constexpr int32_t MOTION_TO_PRESS_MS = 30;
+// A frame follows a pointer's move within a few frames' time.
+constexpr int32_t REFRESH_BOUND_MS = 300;
+// Between two frames asked for while the screen settles: a few of the desktop's frames.
+constexpr int32_t REFRESH_GAP_MS = 40;
 
 int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -40,24 +44,36 @@ void WaylandScreenServices::ReportStoppedShare() {
     if (shareStopped_) shareStopped_();
 }
 
-void WaylandScreenServices::AwaitScreenChange(int32_t changeMs, int32_t quietMs, int32_t boundMs) {
+std::shared_ptr<const VideoFrame> WaylandScreenServices::LatestFrame() {
+    TakeStream();
+    return stream_.Latest();
+}
+
+bool WaylandScreenServices::AwaitWindowGone(const std::shared_ptr<const VideoFrame>& before, int64_t leftPixels,
+                                            int32_t stillMs, int32_t boundMs) {
     const int64_t begun = SteadyMs();
-    const uint64_t framesBefore = stream_.FramesTaken();
-    uint64_t frames = framesBefore;
-    int64_t lastFrame = begun;
-    for (int64_t now = begun; now - begun < boundMs; now = SteadyMs()) {
-        const bool changed = frames != framesBefore;
-        if (!changed && now - begun >= changeMs) break;
-        if (changed && now - lastFrame >= quietMs) break;
-        // Qt's own events, so that the request reaches the desktop; no command is taken meanwhile.
+    std::shared_ptr<const VideoFrame> gone;  // the latest frame that shows the window left
+    int64_t goneSince = 0;
+    while (SteadyMs() - begun < boundMs) {
+        // Qt's own events, so that the request reaches the desktop.
         HandlePendingWindowEvents();
-        stream_.Iterate(1);
-        ReportStoppedShare();
-        if (stream_.FramesTaken() != frames) {
-            frames = stream_.FramesTaken();
-            lastFrame = SteadyMs();
+        RefreshFrame(REFRESH_BOUND_MS);
+        const std::shared_ptr<const VideoFrame> latest = stream_.Latest();
+        if (!latest || !before) return false;
+        if (!gone) {
+            if (PixelsApart(*before, *latest) >= leftPixels) {
+                gone = latest;
+                goneSince = SteadyMs();
+            }
+        } else if (PixelsApart(*gone, *latest) != 0) {
+            gone = latest;
+            goneSince = SteadyMs();
+        } else if (SteadyMs() - goneSince >= stillMs) {
+            return true;
         }
+        PassTime(REFRESH_GAP_MS);
     }
+    return false;
 }
 
 void WaylandScreenServices::RefreshFrame(int32_t boundMs) {
@@ -120,6 +136,7 @@ void WaylandScreenServices::Click(int32_t x, int32_t y) {
     session_.SetLeftButton(true);
     session_.SetLeftButton(false);
     counts_.portalCalls += 3;
+    ++counts_.clicks;
 }
 
 void WaylandScreenServices::CapturePicture(ScreenRect region, ScreenPicture& picture) {

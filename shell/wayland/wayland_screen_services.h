@@ -28,6 +28,7 @@ public:
         int64_t singleReads = 0;
         int64_t pointerReads = 0;
         int64_t portalCalls = 0;
+        int64_t clicks = 0;
     };
     Counts Counted() const { return counts_; }
 
@@ -38,10 +39,17 @@ public:
 
     // Handles what the stream has sent without waiting, and reports a share that has stopped.
     void TakeStream();
-    // After a change asked of the desktop (a window minimised): waits up to `changeMs` for the
-    // screen to change, then until the stream has sent no frame for `quietMs`, so that the desktop
-    // has finished drawing it, its animation included; `boundMs` in all.
-    void AwaitScreenChange(int32_t changeMs, int32_t quietMs, int32_t boundMs);
+    // After the main window was asked to leave the screen (minimised): waits until the screen no
+    // longer shows it, up to `boundMs`. The window's place is unknown on Wayland, and the desktop
+    // may animate its leaving, late under load, by a clock of its own and with no frame for the
+    // animation's end: so frames are asked for again and again (RefreshFrame), until one differs
+    // from `before` (the frame before the request) in at least `leftPixels` pixels, which the
+    // window's leaving changes and a title bar's losing the focus does not, and one `stillMs`
+    // later shows the same screen. False when the bound came first.
+    bool AwaitWindowGone(const std::shared_ptr<const VideoFrame>& before, int64_t leftPixels, int32_t stillMs,
+                         int32_t boundMs);
+    // The frame held as the latest, to compare later ones with.
+    std::shared_ptr<const VideoFrame> LatestFrame();
     // Has the desktop draw the screen once more and send it: the pointer goes a pixel aside and
     // back to where it rests, and the call waits up to `boundMs` for the frame. mutter sends no
     // frame for the end of a window's animation, so the latest frame would still show its middle.
