@@ -23,11 +23,12 @@ namespace {
 
 // The first frame comes about a tenth of a second after the stream connects.
 constexpr int FIRST_FRAME_TIMEOUT_MS = 5000;
-// A minimised window has left the screen when the screen shows a quarter of the window's pixels
-// changed and then stays the same for a while longer than the desktop's frames are apart under load;
-// a start waits for that no longer than this bound, then looks at the screen as it is.
+// A minimised window has left the screen when a quarter of its pixels' worth of the screen has
+// changed and the frames drawn since show the same screen for longer than the desktop's animation
+// of a minimise (a quarter of a second in mutter, by the clock, however few frames it draws); a
+// start waits for that no longer than the bound, then looks at the screen as it is.
 constexpr int64_t WINDOW_PIXELS_LEFT_PART = 4;
-constexpr int32_t WINDOW_GONE_STILL_MS = 150;
+constexpr int32_t WINDOW_GONE_STILL_MS = 300;
 constexpr int32_t WINDOW_GONE_BOUND_MS = 2000;
 
 // What the program holds from start-up to its end.
@@ -74,15 +75,16 @@ void OnCommand(int32_t identifier) {
     ++program.commandDepth;
     if (start && TheRunState().stopped) {
         program.services->BeginRun();
-        const std::shared_ptr<const VideoFrame> before = program.services->LatestFrame();
+        const std::shared_ptr<const VideoFrame> screenBefore = program.services->LatestFrame();
         const ScreenRect window = MainWindowFrame();
         const double scale = program.services->DisplayScaleAt({});
         const auto windowPixels = static_cast<int64_t>(window.width * scale * window.height * scale);
         MinimiseMainWindow();
-        const bool gone = program.services->AwaitWindowGone(before, windowPixels / WINDOW_PIXELS_LEFT_PART,
-                                                            WINDOW_GONE_STILL_MS, WINDOW_GONE_BOUND_MS);
+        const bool gone = program.services->AwaitWindowGone(
+            screenBefore, windowPixels / WINDOW_PIXELS_LEFT_PART, WINDOW_GONE_STILL_MS, WINDOW_GONE_BOUND_MS);
         if (program.options.stats) {
-            std::fprintf(stderr, "Tilvorn: the window %s in %lld ms\n", gone ? "left the screen" : "was still leaving",
+            std::fprintf(stderr, "Tilvorn: the window %s in %lld ms\n",
+                         gone ? "left the screen" : "was still leaving",
                          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                     std::chrono::steady_clock::now() - startedAt)
                                                     .count()));
@@ -154,7 +156,8 @@ int StartWaylandProgram(const ProgramOptions& options, int& argc, char** argv) {
 
     program.probeSlots = CreateProbeSlots();
     if (!program.probeSlots) EndWithFatalError(u"内存不足，无法启动。");
-    static WaylandScreenServices services(session, program.stream, geometry, OnShareStopped, OnClickOutOfReach);
+    static WaylandScreenServices services(session, program.stream, geometry, OnShareStopped,
+                                          OnClickOutOfReach);
     program.services = &services;
 
     MainWindowEvents events;

@@ -16,6 +16,8 @@ constexpr int32_t MOTION_TO_PRESS_MS = 30;
 constexpr int32_t REFRESH_BOUND_MS = 300;
 // Between two frames asked for while the screen settles: a few of the desktop's frames.
 constexpr int32_t REFRESH_GAP_MS = 40;
+// Fresh frames that must show the same screen before it counts as still.
+constexpr int STILL_FRAMES = 2;
 
 int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -49,26 +51,38 @@ std::shared_ptr<const VideoFrame> WaylandScreenServices::LatestFrame() {
     return stream_.Latest();
 }
 
-bool WaylandScreenServices::AwaitWindowGone(const std::shared_ptr<const VideoFrame>& before, int64_t leftPixels,
-                                            int32_t stillMs, int32_t boundMs) {
+bool WaylandScreenServices::AwaitWindowGone(const std::shared_ptr<const VideoFrame>& before,
+                                            int64_t leftPixels, int32_t stillMs, int32_t boundMs) {
     const int64_t begun = SteadyMs();
     std::shared_ptr<const VideoFrame> gone;  // the latest frame that shows the window left
     int64_t goneSince = 0;
+    int stillFrames = 0;  // fresh frames since `gone` that show the same
+    uint64_t framesSeen = stream_.FramesTaken();
     while (SteadyMs() - begun < boundMs) {
         // Qt's own events, so that the request reaches the desktop.
         HandlePendingWindowEvents();
+        // Only a frame drawn since the last is a look at the screen now: a busy desktop may send
+        // none in time, and the frame held would seem still.
         RefreshFrame(REFRESH_BOUND_MS);
         const std::shared_ptr<const VideoFrame> latest = stream_.Latest();
         if (!latest || !before) return false;
+        const bool fresh = stream_.FramesTaken() != framesSeen;
+        framesSeen = stream_.FramesTaken();
+        if (!fresh) {
+            PassTime(REFRESH_GAP_MS);
+            continue;
+        }
         if (!gone) {
             if (PixelsApart(*before, *latest) >= leftPixels) {
                 gone = latest;
                 goneSince = SteadyMs();
+                stillFrames = 0;
             }
         } else if (PixelsApart(*gone, *latest) != 0) {
             gone = latest;
             goneSince = SteadyMs();
-        } else if (SteadyMs() - goneSince >= stillMs) {
+            stillFrames = 0;
+        } else if (++stillFrames >= STILL_FRAMES && SteadyMs() - goneSince >= stillMs) {
             return true;
         }
         PassTime(REFRESH_GAP_MS);
@@ -82,7 +96,8 @@ void WaylandScreenServices::RefreshFrame(int32_t boundMs) {
     if (!pointer) return;
     const ScreenPoint at = geometry_.CursorInFrame(pointer->x, pointer->y);
     const uint64_t frames = stream_.FramesTaken();
-    const ScreenPoint besides = geometry_.Reachable({at.x + 1, at.y}) ? ScreenPoint{at.x + 1, at.y} : ScreenPoint{at.x - 1, at.y};
+    // Aside to the right, or to the left at the reach's right edge.
+    const ScreenPoint besides{geometry_.Reachable({at.x + 1, at.y}) ? at.x + 1 : at.x - 1, at.y};
     const StreamGeometry::MotionPoint aside = geometry_.ToMotion(besides);
     const StreamGeometry::MotionPoint back = geometry_.ToMotion(at);
     session_.MovePointer(aside.x, aside.y);

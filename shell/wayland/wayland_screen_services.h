@@ -44,8 +44,8 @@ public:
     // may animate its leaving, late under load, by a clock of its own and with no frame for the
     // animation's end: so frames are asked for again and again (RefreshFrame), until one differs
     // from `before` (the frame before the request) in at least `leftPixels` pixels, which the
-    // window's leaving changes and a title bar's losing the focus does not, and one `stillMs`
-    // later shows the same screen. False when the bound came first.
+    // window's leaving changes and a title bar's losing the focus does not, and fresh frames
+    // for at least `stillMs` after it show the same screen. False when the bound came first.
     bool AwaitWindowGone(const std::shared_ptr<const VideoFrame>& before, int64_t leftPixels, int32_t stillMs,
                          int32_t boundMs);
     // The frame held as the latest, to compare later ones with.

@@ -31,10 +31,10 @@ TEST(StreamGeometry, MotionsAndTheCursorAreFramePixelsAndReachOnlyTheLogicalExte
     };
     for (const auto& c : cases) {
         const StreamGeometry geometry{1280, 800, c.logicalWidth, c.logicalHeight};
-        EXPECT_EQ(geometry.ToMotion(c.pixel),
-                  (StreamGeometry::MotionPoint{static_cast<double>(c.pixel.x), static_cast<double>(c.pixel.y)}))
-            << c.scale;
-        EXPECT_EQ(geometry.Reachable(c.pixel), c.reachable) << c.scale << " " << c.pixel.x << "," << c.pixel.y;
+        const StreamGeometry::MotionPoint same{static_cast<double>(c.pixel.x), static_cast<double>(c.pixel.y)};
+        EXPECT_EQ(geometry.ToMotion(c.pixel), same) << c.scale;
+        EXPECT_EQ(geometry.Reachable(c.pixel), c.reachable)
+            << c.scale << " at " << c.pixel.x << "," << c.pixel.y;
         EXPECT_DOUBLE_EQ(geometry.DisplayScale(), c.scale);
         EXPECT_EQ(geometry.CursorInFrame(c.pixel.x, c.pixel.y), c.pixel) << c.scale;
     }
