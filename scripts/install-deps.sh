@@ -9,7 +9,12 @@
 #                                    libpipewire and Qt's Wayland platform for the Wayland path
 #   scripts/install-deps.sh --wine   also the Windows cross build and Wine
 #   scripts/install-deps.sh --release  also what scripts/release.sh and the tests of its files use
-# The two options may be given together.
+#   scripts/install-deps.sh --wayland  also the headless GNOME session of the Wayland tests: mutter,
+#                                    PipeWire with WirePlumber, the desktop portals with their GNOME
+#                                    backend, GStreamer's PipeWire source for the screenshots, and
+#                                    Debian's python3 with GObject introspection and D-Bus for
+#                                    e2e/wayland/desk.py
+# The options may be given together.
 set -euo pipefail
 
 native=(cmake g++ make googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
@@ -25,12 +30,19 @@ wine=(wine wine64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 xvfb xdotool im
 release=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 python3 dpkg-dev lintian unzip appstream
          desktop-file-utils locales)
 
+wayland=(mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire pipewire-bin wireplumber
+         gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+         python3-gi python3-dbus gir1.2-glib-2.0 gir1.2-gstreamer-1.0 gir1.2-gst-plugins-base-1.0 dbus
+         dbus-bin libglib2.0-bin gsettings-desktop-schemas
+         imagemagick chromium)
+
 packages=("${native[@]}")
 for option in "$@"; do
   case "$option" in
     --wine) packages+=("${wine[@]}") ;;
     --release) packages+=("${release[@]}") ;;
-    *) echo "usage: $0 [--wine] [--release]" >&2; exit 2 ;;
+    --wayland) packages+=("${wayland[@]}") ;;
+    *) echo "usage: $0 [--wine] [--release] [--wayland]" >&2; exit 2 ;;
   esac
 done
 

@@ -202,12 +202,16 @@ void StreamCallbacks::OnParamChanged(void* data, uint32_t id, const spa_pod* par
 
 void StreamCallbacks::OnStateChanged(void* data, pw_stream_state, pw_stream_state state, const char*) {
     auto* self = static_cast<ScreenCastStream*>(data);
-    if (state == PW_STREAM_STATE_STREAMING || state == PW_STREAM_STATE_PAUSED) {
-        if (state == PW_STREAM_STATE_STREAMING) self->streaming_ = true;
+    if (state == PW_STREAM_STATE_STREAMING) {
+        self->streaming_ = true;
         return;
     }
-    // An error at any time, or the stream disconnected once it had streamed: the share is over.
-    if (state == PW_STREAM_STATE_ERROR || (self->streaming_ && state == PW_STREAM_STATE_UNCONNECTED)) {
+    // An error at any time, or the stream paused or disconnected once it had streamed: the share
+    // is over. A stream pauses on its way to its first frame; once streaming it pauses only when
+    // the desktop's node went, as it does when the desktop ends the share (mutter then sends no
+    // buffer again, and the portal may send no Closed).
+    if (state == PW_STREAM_STATE_ERROR ||
+        (self->streaming_ && (state == PW_STREAM_STATE_PAUSED || state == PW_STREAM_STATE_UNCONNECTED))) {
         self->ended_ = true;
     }
 }

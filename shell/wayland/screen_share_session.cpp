@@ -99,10 +99,15 @@ ShareOutcome ScreenShareSession::Open(const std::string& tokenPath) {
     answer = CallPortalRequest(bus_, Latin(REMOTE_DESKTOP), QStringLiteral("Start"),
                                {QVariant::fromValue(session), QString(), QVariantMap()}, 0);
     Stream stream;
-    const int streams = answer.answered ? ReadStreams(answer.results.value(QStringLiteral("streams")), stream) : 0;
+    // A refused Start's answer has no streams at all.
+    const QVariant given = answer.results.value(QStringLiteral("streams"));
+    const int streams = given.canConvert<QDBusArgument>() ? ReadStreams(given, stream) : 0;
     const ShareOutcome outcome = ShareOutcomeOf(answer.answered, answer.response,
                                                 answer.results.value(QStringLiteral("devices")).toUInt(), streams);
     if (outcome != ShareOutcome::Granted) return outcome;
+    // A session the desktop closed while its dialog was open was not shared, whatever came after.
+    if (closedBeforeGrant_) return ShareOutcome::Refused;
+    granted_ = true;
     node_ = stream.node;
     logicalWidth_ = stream.width;
     logicalHeight_ = stream.height;
@@ -149,5 +154,10 @@ void ScreenShareSession::Close() {
 
 void ScreenShareSession::OnClosed() {
     session_.clear();
+    // The portal closes the session of a cancelled dialog too, around the Start's answer.
+    if (!granted_) {
+        closedBeforeGrant_ = true;
+        return;
+    }
     if (closed_) closed_();
 }

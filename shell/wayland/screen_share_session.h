@@ -18,7 +18,8 @@ class ScreenShareSession final : public QObject {
     Q_OBJECT
 
 public:
-    // Called once when the desktop closes the session (the player stopped sharing).
+    // Called once when the desktop closes the session after it was granted (the player stopped
+    // sharing); a close before that, as a cancelled dialog brings, is a refusal that Open reports.
     explicit ScreenShareSession(void (*closed)());
 
     // Opens the session and waits for the player's answer, handling events meanwhile. On Granted
@@ -51,4 +52,6 @@ private:
     int32_t logicalWidth_ = 0;
     int32_t logicalHeight_ = 0;
     uint32_t version_ = 0;
+    bool granted_ = false;
+    bool closedBeforeGrant_ = false;
 };

@@ -46,3 +46,14 @@ void EndForStoppedShare() {
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     EndProgram(EXIT_NO_SESSION);
 }
+
+void ShowOutOfReachNote() {
+    static const char16_t note[] = u"棋盘上有格子在屏幕共享能点到的区域之外，本轮已停止。\r\n"
+                                   u"请把游戏页面移到屏幕的左上方，或把显示缩放设为 100%，然后再开始。";
+    std::fputs("Tilvorn: a cell lay where the desktop does not let Tilvorn put the pointer, so the run "
+               "stopped. Move the game towards the screen's top left, or set the display scale to 100 %, "
+               "and start again.\n",
+               stderr);
+    std::fflush(stderr);
+    ShowNoteWindow(note);
+}

@@ -13,3 +13,8 @@
 // message goes to standard error, and the program ends. Called from anywhere on the window
 // thread, a run's calls included; no click follows.
 [[noreturn]] void EndForStoppedShare();
+
+// A run stopped at a cell the portal cannot put the pointer on (at a fractional desktop scale, the
+// portal reaches only the monitor's top-left part): the note says so and what to do, and standard
+// error has it in English too. The program goes on.
+void ShowOutOfReachNote();

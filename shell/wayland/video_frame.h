@@ -25,3 +25,7 @@ struct VideoFrame {
 
 // Fills `picture` with the part of `region` that `frame` covers.
 void TakePicture(const VideoFrame& frame, ScreenRect region, ScreenPicture& picture);
+
+// How many pixels show another colour in `after` than in `before` (the fourth byte never counts);
+// frames of other sizes differ everywhere, every pixel of the larger counted.
+int64_t PixelsApart(const VideoFrame& before, const VideoFrame& after);

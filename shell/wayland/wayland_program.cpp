@@ -23,14 +23,13 @@ namespace {
 
 // The first frame comes about a tenth of a second after the stream connects.
 constexpr int FIRST_FRAME_TIMEOUT_MS = 5000;
-// A minimised window starts to leave the screen within a few frames, and a desktop that animates
-// it (mutter shrinks it for a quarter of a second) is done by a clock of its own: a still screen for
-// longer than the whole animation means it is over, even where a busy desktop draws few frames.
-constexpr int32_t MINIMISE_SHOWS_MS = 500;
-constexpr int32_t MINIMISE_QUIET_MS = 300;
-constexpr int32_t MINIMISE_BOUND_MS = 2000;
-// A frame follows a pointer's move within a few frames' time.
-constexpr int32_t REFRESH_BOUND_MS = 300;
+// A minimised window has left the screen when a quarter of its pixels' worth of the screen has
+// changed and the frames drawn since show the same screen for longer than the desktop's animation
+// of a minimise (a quarter of a second in mutter, by the clock, however few frames it draws); a
+// start waits for that no longer than the bound, then looks at the screen as it is.
+constexpr int64_t WINDOW_PIXELS_LEFT_PART = 4;
+constexpr int32_t WINDOW_GONE_STILL_MS = 300;
+constexpr int32_t WINDOW_GONE_BOUND_MS = 2000;
 
 // What the program holds from start-up to its end.
 struct ProgramRecord {
@@ -59,7 +58,7 @@ void PrintRunCost(const WaylandScreenServices::Counts& before, const WaylandScre
                  static_cast<long long>(after.looks - before.looks),
                  static_cast<long long>(after.singleReads - before.singleReads),
                  static_cast<long long>(after.pointerReads - before.pointerReads),
-                 static_cast<long long>((after.portalCalls - before.portalCalls) / 3));
+                 static_cast<long long>(after.clicks - before.clicks));
 }
 
 // A start or a stop, from the session bus or a desktop shortcut; a start returns only when its run
@@ -75,18 +74,36 @@ void OnCommand(int32_t identifier) {
     const auto startedAt = std::chrono::steady_clock::now();
     ++program.commandDepth;
     if (start && TheRunState().stopped) {
+        program.services->BeginRun();
+        const std::shared_ptr<const VideoFrame> screenBefore = program.services->LatestFrame();
+        const ScreenRect window = MainWindowFrame();
+        const double scale = program.services->DisplayScaleAt({});
+        const auto windowPixels = static_cast<int64_t>(window.width * scale * window.height * scale);
         MinimiseMainWindow();
-        program.services->AwaitScreenChange(MINIMISE_SHOWS_MS, MINIMISE_QUIET_MS, MINIMISE_BOUND_MS);
-        program.services->RefreshFrame(REFRESH_BOUND_MS);
+        const bool gone = program.services->AwaitWindowGone(
+            screenBefore, windowPixels / WINDOW_PIXELS_LEFT_PART, WINDOW_GONE_STILL_MS, WINDOW_GONE_BOUND_MS);
+        if (program.options.stats) {
+            std::fprintf(stderr, "Tilvorn: the window %s in %lld ms\n",
+                         gone ? "left the screen" : "was still leaving",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::steady_clock::now() - startedAt)
+                                                    .count()));
+        }
     }
     HandleHotkey(TheRunState(), *program.probeSlots, *program.services, identifier);
     --program.commandDepth;
     if (start) {
         ShowMainWindowAgain();
+        if (program.services->ClickOutOfReach()) ShowOutOfReachNote();
         if (program.options.stats) {
             PrintRunCost(before, program.services->Counted(), std::chrono::steady_clock::now() - startedAt);
         }
     }
+}
+
+// A click the portal cannot make ends the run as a stop does; its note follows the run's end.
+void OnClickOutOfReach() {
+    HandleHotkey(TheRunState(), *program.probeSlots, *program.services, STOP_HOTKEY_ID);
 }
 
 void OnShareStopped() {
@@ -139,7 +156,8 @@ int StartWaylandProgram(const ProgramOptions& options, int& argc, char** argv) {
 
     program.probeSlots = CreateProbeSlots();
     if (!program.probeSlots) EndWithFatalError(u"内存不足，无法启动。");
-    static WaylandScreenServices services(session, program.stream, geometry, OnShareStopped);
+    static WaylandScreenServices services(session, program.stream, geometry, OnShareStopped,
+                                          OnClickOutOfReach);
     program.services = &services;
 
     MainWindowEvents events;

@@ -12,6 +12,12 @@ namespace {
 // A press sent at once after the pointer's motion is sometimes lost by the desktop; with this
 // pause between them none was.
 constexpr int32_t MOTION_TO_PRESS_MS = 30;
+// A frame follows a pointer's move within a few frames' time.
+constexpr int32_t REFRESH_BOUND_MS = 300;
+// Between two frames asked for while the screen settles: a few of the desktop's frames.
+constexpr int32_t REFRESH_GAP_MS = 40;
+// Fresh frames that must show the same screen before it counts as still.
+constexpr int STILL_FRAMES = 2;
 
 int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -21,8 +27,13 @@ int64_t SteadyMs() {
 }  // namespace
 
 WaylandScreenServices::WaylandScreenServices(ScreenShareSession& session, ScreenCastStream& stream,
-                                             StreamGeometry geometry, void (*shareStopped)())
-    : session_(session), stream_(stream), geometry_(geometry), shareStopped_(shareStopped) {}
+                                             StreamGeometry geometry, void (*shareStopped)(),
+                                             void (*outOfReach)())
+    : session_(session),
+      stream_(stream),
+      geometry_(geometry),
+      shareStopped_(shareStopped),
+      reportOutOfReach_(outOfReach) {}
 
 void WaylandScreenServices::TakeStream() {
     stream_.Iterate(0);
@@ -35,24 +46,48 @@ void WaylandScreenServices::ReportStoppedShare() {
     if (shareStopped_) shareStopped_();
 }
 
-void WaylandScreenServices::AwaitScreenChange(int32_t changeMs, int32_t quietMs, int32_t boundMs) {
+std::shared_ptr<const VideoFrame> WaylandScreenServices::LatestFrame() {
+    TakeStream();
+    return stream_.Latest();
+}
+
+bool WaylandScreenServices::AwaitWindowGone(const std::shared_ptr<const VideoFrame>& before,
+                                            int64_t leftPixels, int32_t stillMs, int32_t boundMs) {
     const int64_t begun = SteadyMs();
-    const uint64_t framesBefore = stream_.FramesTaken();
-    uint64_t frames = framesBefore;
-    int64_t lastFrame = begun;
-    for (int64_t now = begun; now - begun < boundMs; now = SteadyMs()) {
-        const bool changed = frames != framesBefore;
-        if (!changed && now - begun >= changeMs) break;
-        if (changed && now - lastFrame >= quietMs) break;
-        // Qt's own events, so that the request reaches the desktop; no command is taken meanwhile.
+    std::shared_ptr<const VideoFrame> gone;  // the latest frame that shows the window left
+    int64_t goneSince = 0;
+    int stillFrames = 0;  // fresh frames since `gone` that show the same
+    uint64_t framesSeen = stream_.FramesTaken();
+    while (SteadyMs() - begun < boundMs) {
+        // Qt's own events, so that the request reaches the desktop.
         HandlePendingWindowEvents();
-        stream_.Iterate(1);
-        ReportStoppedShare();
-        if (stream_.FramesTaken() != frames) {
-            frames = stream_.FramesTaken();
-            lastFrame = SteadyMs();
+        // Only a frame drawn since the last is a look at the screen now: a busy desktop may send
+        // none in time, and the frame held would seem still.
+        RefreshFrame(REFRESH_BOUND_MS);
+        const std::shared_ptr<const VideoFrame> latest = stream_.Latest();
+        if (!latest || !before) return false;
+        const bool fresh = stream_.FramesTaken() != framesSeen;
+        framesSeen = stream_.FramesTaken();
+        if (!fresh) {
+            PassTime(REFRESH_GAP_MS);
+            continue;
         }
+        if (!gone) {
+            if (PixelsApart(*before, *latest) >= leftPixels) {
+                gone = latest;
+                goneSince = SteadyMs();
+                stillFrames = 0;
+            }
+        } else if (PixelsApart(*gone, *latest) != 0) {
+            gone = latest;
+            goneSince = SteadyMs();
+            stillFrames = 0;
+        } else if (++stillFrames >= STILL_FRAMES && SteadyMs() - goneSince >= stillMs) {
+            return true;
+        }
+        PassTime(REFRESH_GAP_MS);
     }
+    return false;
 }
 
 void WaylandScreenServices::RefreshFrame(int32_t boundMs) {
@@ -61,8 +96,10 @@ void WaylandScreenServices::RefreshFrame(int32_t boundMs) {
     if (!pointer) return;
     const ScreenPoint at = geometry_.CursorInFrame(pointer->x, pointer->y);
     const uint64_t frames = stream_.FramesTaken();
-    const StreamGeometry::LogicalPoint aside = geometry_.ToLogical({at.x + 1, at.y});
-    const StreamGeometry::LogicalPoint back = geometry_.ToLogical(at);
+    // Aside to the right, or to the left at the reach's right edge.
+    const ScreenPoint besides{geometry_.Reachable({at.x + 1, at.y}) ? at.x + 1 : at.x - 1, at.y};
+    const StreamGeometry::MotionPoint aside = geometry_.ToMotion(besides);
+    const StreamGeometry::MotionPoint back = geometry_.ToMotion(at);
     session_.MovePointer(aside.x, aside.y);
     session_.MovePointer(back.x, back.y);
     counts_.portalCalls += 2;
@@ -98,14 +135,23 @@ Colour WaylandScreenServices::LivePixel(int32_t x, int32_t y) {
 }
 
 // The pointer moves, then, after a pause, the button goes down and up where it is; it stays there.
+// A cell the portal cannot reach is not clicked, nor anything after it in that run: the press
+// would land wherever the pointer rested, and the run, stopped, would count it as made.
 void WaylandScreenServices::Click(int32_t x, int32_t y) {
     TakeStream();
-    const StreamGeometry::LogicalPoint point = geometry_.ToLogical({x, y});
+    if (outOfReach_) return;
+    if (!geometry_.Reachable({x, y})) {
+        outOfReach_ = true;
+        if (reportOutOfReach_) reportOutOfReach_();
+        return;
+    }
+    const StreamGeometry::MotionPoint point = geometry_.ToMotion({x, y});
     session_.MovePointer(point.x, point.y);
     PassTime(MOTION_TO_PRESS_MS);
     session_.SetLeftButton(true);
     session_.SetLeftButton(false);
     counts_.portalCalls += 3;
+    ++counts_.clicks;
 }
 
 void WaylandScreenServices::CapturePicture(ScreenRect region, ScreenPicture& picture) {

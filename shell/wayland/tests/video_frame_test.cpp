@@ -59,4 +59,23 @@ TEST(VideoFrame, APictureHoldsTheRegionsPartOnTheFrame) {
     EXPECT_TRUE(picture.pixels.empty());
 }
 
+// A window leaving the screen shows as pixels apart; the padding and the fourth byte never count,
+// and a frame of another size differs everywhere.
+TEST(VideoFrame, PixelsApartCountsOnlyTheColoursThatChanged) {
+    const VideoFrame before = Frame(FrameFormat::BGRx);
+    EXPECT_EQ(PixelsApart(before, before), 0);
+    VideoFrame after = before;
+    after.bytes[3] = 0x00;   // (0, 0)'s fourth byte
+    after.bytes[13] = 0x00;  // the first row's padding
+    EXPECT_EQ(PixelsApart(before, after), 0);
+    after.bytes[4] = 0x12;   // (1, 0)'s blue
+    after.bytes[26] = 0x00;  // (2, 1)'s red
+    EXPECT_EQ(PixelsApart(before, after), 2);
+    EXPECT_EQ(PixelsApart(after, before), 2);
+    VideoFrame smaller = before;
+    smaller.height = 1;
+    EXPECT_EQ(PixelsApart(before, smaller), 6);
+    EXPECT_EQ(PixelsApart(smaller, before), 6);
+}
+
 }  // namespace

@@ -1,0 +1,27 @@
+# The practice page in Chromium running natively on Wayland, for the Wayland scenarios, sourced by
+# them after e2e/browser.sh (whose page log, board wait and stop they share). Under mutter the
+# window opens at the monitor's top-left corner; its size is in the desktop's logical pixels, and
+# Chromium follows the desktop's scale by itself. The screen is read through desk.py, not X.
+# Before sourcing, set out, page_pixels and desk (the desk.py command as an array), and define fail.
+
+# wayland_browser_start <query>: opens the practice page with that query in a window of its own.
+wayland_browser_start() {
+  browser_name=chromium
+  local url="file://$browser_page${1:+?$1}" profile="$out/profile"
+  rm -rf "$profile"
+  mkdir -p "$profile"
+  browser_started_at=$(date +%s%N)
+  setsid chromium --ozone-platform=wayland --no-sandbox --app="$url" --user-data-dir="$profile" \
+    --enable-logging=stderr --v=0 --window-size=760,620 \
+    "${chromium_quiet_flags[@]}" </dev/null >"$out/browser.out" 2>"$out/browser.log" &
+  browser_pid=$!
+}
+
+# The screen through mutter's own screen cast: e2e/browser.sh's locate_board reads it so.
+screenshot() {
+  "${desk[@]}" shot:"$out/$1.ppm" >>"$out/desk.log" 2>&1 || fail "no screenshot"
+}
+
+png() {
+  "${desk[@]}" shot:"$out/$1.png" >>"$out/desk.log" 2>&1 || fail "no screenshot"
+}

@@ -1,0 +1,381 @@
+#!/usr/bin/env bash
+# Tilvorn on Wayland end to end, in a private headless GNOME session of its own (mutter on a
+# 1280 x 800 virtual monitor, PipeWire, the desktop portals), against the practice page in Chromium
+# running natively on Wayland. The desktop's consent dialog is answered and the pointer is put by
+# e2e/wayland/desk.py, through mutter's own remote desktop, as a person at the screen would.
+#   wayland_play_test.sh <scenario> <tilvorn> <tilvorn_core_play> <tilvorn_deal> <tilvorn_page_pixels>
+# Scenarios (a -1.25 suffix: the desktop's fractional scale 1.25, which the page follows; -zoom-110:
+# the page zoomed in one step, Ctrl+plus, at 100 %):
+#   play-1, play-1.25          a seeded board played as the core predicts, started by
+#                              `tilvorn --start` with the pointer on the red dot; in play-1 first
+#                              `tilvorn --start` and `--stop` with no Tilvorn running: exit 1 and
+#                              the message
+#   near-1-zoom-110            the same with the pointer 5 px above and left of the dot
+#   refusals                   the dialog cancelled, then shared with "Allow remote interaction"
+#                              off: each time exit 3 and its message, and no stream
+#   stops-at-the-next-column   `tilvorn --stop` with no run is taken; then `tilvorn --stop` after
+#                              the eighth click: the sweep ends that column
+#   share-stopped              the desktop's portal ends mid-run: no click after it, exit 3 and the
+#                              message
+# and the session itself, with e2e/wayland/portal_probe.py in Tilvorn's place:
+#   portal-1.25                the dialog cancelled (the portal answers 1) and shared with the
+#                              switch off (no pointer granted); then the portal grants the pointer
+#                              and a stream of the logical size, and motions in frame pixels land
+#                              on the cells the core clicks first (mutter 43 takes them so at
+#                              fractional scales too) while the portal refuses points past the
+#                              logical size (portal-1: the same at 100 %)
+# Leaves its logs and screenshots in wayland-test-output/<scenario>. Ends only what it started, by
+# pid (the session script ends the session's own processes).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+scenario=$1
+tilvorn=$2
+core_player=$3
+deal_tool=$4
+page_pixels=$5
+
+if [[ -z "${WAYLAND_SESSION_LOGS:-}" ]]; then
+  out="$PWD/wayland-test-output/$scenario"
+  rm -rf "$out"
+  mkdir -p "$out"
+  desktop_scale=1
+  [[ "$scenario" == *-1.25 ]] && desktop_scale=1.25
+  WAYLAND_TEST_OUT="$out" exec bash "$here/wayland_session.sh" --scale "$desktop_scale" "$out/session" -- \
+    bash "$0" "$@"
+fi
+
+out=$WAYLAND_TEST_OUT
+desktop_scale=$WAYLAND_SESSION_SCALE
+desk=(/usr/bin/python3 "$here/wayland/desk.py")
+source "$here/browser.sh"
+source "$here/steps.sh"
+source "$here/wayland/browser.sh"
+
+tilvorn_pid=""
+dialog_pid=""
+
+fail() {
+  echo "FAIL ($scenario): $*" >&2
+  [[ -e "$out/tilvorn.err" ]] && { echo "--- tilvorn's standard error"; tail -n 20 "$out/tilvorn.err"; } >&2
+  [[ -e "$out/dialog.log" ]] && { echo "--- the dialog"; cat "$out/dialog.log"; } >&2
+  [[ -e "$out/browser.log" ]] && { echo "--- page log"; page_lines | tail -n 10; } >&2
+  "${desk[@]}" shot:"$out/failed.png" >/dev/null 2>&1 || true
+  exit 1
+}
+
+cleanup() {
+  local pid
+  for pid in "$tilvorn_pid" "$dialog_pid"; do
+    [[ -n "$pid" ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
+  done
+  browser_stop
+}
+trap cleanup EXIT
+
+# The texts Tilvorn gives on standard error, each line whole.
+refused_texts=(
+  'Tilvorn: Tilvorn 没有得到共享屏幕和远程操作的许可，已退出。请再次启动 Tilvorn，在桌面的对话框中选择一个显示器，打开“允许远程交互”，然后点“共享”。'
+  'Tilvorn was not allowed to share the screen and control the pointer, and has quit. Start it again, choose a monitor in the desktop'"'"'s dialog, switch on "Allow remote interaction" and press Share.'
+)
+no_interaction_texts=(
+  'Tilvorn: 共享屏幕时没有打开“允许远程交互”，Tilvorn 无法点击，已退出。请再次启动 Tilvorn，在对话框中打开“允许远程交互”后再点“共享”。'
+  'Tilvorn: "Allow remote interaction" was off, so Tilvorn cannot click, and has quit. Start it again and switch on "Allow remote interaction" before you press Share.'
+)
+not_running_texts=(
+  'Tilvorn: 没有正在运行的 Tilvorn。请先启动 Tilvorn。'
+  'Tilvorn is not running. Start Tilvorn first.'
+)
+share_stopped_texts=(
+  'Tilvorn: 屏幕共享已停止，Tilvorn 已退出。'
+  'Screen sharing was stopped; Tilvorn has quit.'
+)
+
+# expect_lines <file> <line>...: each line is one whole line of the file.
+expect_lines() {
+  local file=$1 line
+  shift
+  for line in "$@"; do
+    grep -qxF -- "$line" "$file" || fail "no line '$line' in $(basename "$file"): $(head -c 2000 "$file")"
+  done
+}
+
+# running <pid>: the child runs still (an ended child that nobody waited for yet does not).
+running() {
+  [[ -e "/proc/$1/status" ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
+}
+
+# start_tilvorn <answer>: starts the program with --stats and answers the desktop's dialog so
+# (desk.py's dialog answers); with share, waits for the granted session's stream line.
+start_tilvorn() {
+  "$tilvorn" --stats >"$out/tilvorn.out" 2>"$out/tilvorn.err" </dev/null &
+  tilvorn_pid=$!
+  "${desk[@]}" dialog:"$1":30 >"$out/dialog.log" 2>&1 &
+  dialog_pid=$!
+  while kill -0 "$dialog_pid" 2>/dev/null; do
+    if ! running "$tilvorn_pid" && ! grep -q 'dialog seen' "$out/dialog.log"; then
+      fail "Tilvorn ended before the desktop's dialog showed"
+    fi
+    sleep 0.1
+  done
+  local answered=0
+  wait "$dialog_pid" || answered=$?
+  dialog_pid=""
+  expect "the dialog answered ($1)" "$answered" 0
+  [[ "$1" == share ]] || return 0
+  wait_for "$out/tilvorn.err" '^tilvorn: wayland stream ' 20
+  local logical
+  logical=$(awk -v s="$desktop_scale" 'BEGIN { printf "%dx%d", int(1280 / s + 0.5), int(800 / s + 0.5) }')
+  expect "the stream" "$(grep -m1 '^tilvorn: wayland stream ' "$out/tilvorn.err")" \
+    "tilvorn: wayland stream 1280x800 logical $logical"
+  # Its window comes next, and with it its name on the session bus, which the commands reach.
+  gdbus wait --session --timeout 10 example.tilvorn.Tilvorn || fail "Tilvorn took no name on the session bus"
+}
+
+# wait_quit <seconds>: waits for Tilvorn to end and sets exit_code. Its message may show in a box
+# too, which waits for OK: after two seconds, Return is pressed for it every two seconds, as a
+# person would (the box has the keyboard as the newest window).
+wait_quit() {
+  local deadline=$((SECONDS + $1)) next_return=$((SECONDS + 2))
+  while running "$tilvorn_pid"; do
+    ((SECONDS < deadline)) || fail "Tilvorn still running after $1 s"
+    if ((SECONDS >= next_return)); then
+      "${desk[@]}" key:return >>"$out/desk.log" 2>&1 || true
+      next_return=$((SECONDS + 2))
+    fi
+    sleep 0.1
+  done
+  wait_exit "$tilvorn_pid" 1
+  tilvorn_pid=""
+}
+
+# tilvorn_command <--start|--stop>: tells the running Tilvorn; sets command_status.
+tilvorn_command() {
+  command_status=0
+  "$tilvorn" "$1" >"$out/command.out" 2>"$out/command.err" </dev/null || command_status=$?
+}
+
+# The pointer, put by the desk where a person would rest it, in frame pixels.
+put_pointer() {
+  "${desk[@]}" move:"$1,$2" >>"$out/desk.log" 2>&1 || fail "could not put the pointer at $1,$2"
+}
+
+clicks() { page_lines click | wc -l; }
+page_clicks() { page_lines click | awk '{ print $3, $4, $6 }'; }
+
+# The run's interval is Tilvorn's own at its start (a test cannot find a Wayland window to type
+# into); the core predicts with it too.
+interval=400
+
+# predict <seed> <scale>: the core's clicks on the same board at that scale.
+predict() {
+  "$core_player" --seed "$1" --interval "$interval" --scale "$2" --clicks >"$out/core.txt"
+  awk '$1 == "click" { print $2, $3, $5 }' "$out/core.txt" >"$out/predicted.txt"
+  [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
+}
+
+# The page's zoom in a -zoom-<percent> scenario (110: one step of Ctrl+plus), and the page's screen
+# pixels per CSS pixel that it makes with the desktop's scale.
+zoom=100
+[[ "$scenario" == *-zoom-* ]] && zoom=${scenario##*-zoom-}
+page_scale=$(awk -v d="$desktop_scale" -v z="$zoom" 'BEGIN { print d * z / 100 }')
+
+# open_board <seed>: the practice page, zoomed as the scenario says and found on the screen; its
+# scale must be page_scale, and its cells' centres the deal's exact colours.
+open_board() {
+  wayland_browser_start "seed=$1"
+  browser_wait_board 60
+  if ((zoom != 100)); then
+    ((zoom == 110)) || fail "no zoom step to $zoom %"
+    # A click on the window's title bar, 12 px above the page's top (the red dot is 60 CSS px
+    # below it), gives the browser the keyboard without a press on the page.
+    locate_board 20
+    "${desk[@]}" click:"$((marked_x + 200)),$((marked_y - 72))" sleep:0.3 key:ctrl+plus >>"$out/desk.log" 2>&1 ||
+      fail "could not zoom"
+    wait_for "$out/browser.log" '"scale 1\.1' 10
+    expect "the page's ratio after one zoom step" "$(page_lines scale | tail -n1)" "scale 1.100000023841858"
+  fi
+  locate_board 20
+  awk -v s="$screen_scale" -v p="$page_scale" 'BEGIN { exit !(s > p - 0.01 && s < p + 0.01) }' ||
+    fail "the page is drawn at $screen_scale, not at $page_scale"
+  "$deal_tool" --seed "$1" >"$out/board.txt"
+  colours=$("$page_pixels" cells "$origin_x" "$origin_y" "$page_scale" "$out/board.txt" <"$out/located.ppm") ||
+    fail "the cells' centres differ from the deal: $(head -n 5 <<<"$colours")"
+  expect "clicks before the start" "$(clicks)" 0
+}
+
+# portal_refusals: the desk's answers as the portal sees them: a cancel answers 1, a Share with the
+# switch off grants no device.
+portal_refusals() {
+  local answer probe_pid probe_status
+  for answer in cancel share-without-interaction; do
+    /usr/bin/python3 "$here/wayland/portal_probe.py" >"$out/probe-$answer.log" 2>&1 &
+    probe_pid=$!
+    "${desk[@]}" dialog:"$answer":30 >"$out/dialog-$answer.log" 2>&1 || fail "the dialog was not answered ($answer)"
+    probe_status=0
+    wait "$probe_pid" || probe_status=$?
+    if [[ "$answer" == cancel ]]; then
+      expect "the probe after a cancel" "$probe_status $(grep -o 'refused code=[0-9]*' "$out/probe-$answer.log")" \
+        "3 refused code=1"
+    else
+      expect "what the portal granted with the switch off" \
+        "$(grep -o 'granted devices=[0-9]*' "$out/probe-$answer.log")" "granted devices=0"
+    fi
+  done
+  echo "cancelled: the portal answered 1; shared with the switch off: no device granted"
+}
+
+# commands_without_tilvorn: --start and --stop with no Tilvorn running: exit 1 and the message.
+commands_without_tilvorn() {
+  local command
+  for command in --start --stop; do
+    tilvorn_command "$command"
+    expect "tilvorn $command's exit code with no Tilvorn running" "$command_status" 1
+    expect_lines "$out/command.err" "${not_running_texts[@]}"
+  done
+}
+
+case "$scenario" in
+  play-* | near-*)
+    seed=$(($(cksum <<<"$scenario" | cut -d' ' -f1) % 100000))
+    pointer_off=0
+    [[ "$scenario" == near-* ]] && pointer_off=5
+    open_board "$seed"
+    [[ "$scenario" == play-1 ]] && commands_without_tilvorn
+    start_tilvorn share
+    predict "$seed" "$page_scale"
+    png tilvorn-granted
+    put_pointer "$((marked_x - pointer_off))" "$((marked_y - pointer_off))"
+    sleep 0.2
+    tilvorn_command --start
+    expect "tilvorn --start's exit code" "$command_status" 0
+    # No screenshot during the run: the desk's own mutter session would come and go under it.
+    wait_clicks 1 30
+    settled=$(settle_at "$(wc -l <"$out/predicted.txt")")
+    page_clicks >"$out/clicks.txt"
+    png played
+    diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the page saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
+    expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
+    # The run goes on looking for moves until it is stopped, as with Ctrl+X.
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code after the game" "$command_status" 0
+    wait_for "$out/tilvorn.err" "start handled in" 20
+    kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the run"
+    echo "desktop scale $desktop_scale, zoom $zoom %, pointer $pointer_off px above and left of the dot," \
+      "pause $interval ms: seed $seed, $settled clicks as predicted," \
+      "$(page_lines click | awk 'NR == 1 { first = $2 } { last = $2 } END { print last - first }') ms from the first to the last; $(page_lines summary | tail -n1); cell centres: $(tail -n1 <<<"$colours")"
+    grep -m1 "start handled in" "$out/tilvorn.err"
+    ;;
+
+  refusals)
+    for answer in cancel share-without-interaction; do
+      texts=("${refused_texts[@]}")
+      [[ "$answer" == cancel ]] || texts=("${no_interaction_texts[@]}")
+      start_tilvorn "$answer"
+      wait_quit 20
+      expect "exit code after the dialog's $answer" "$exit_code" 3
+      expect_lines "$out/tilvorn.err" "${texts[@]}"
+      grep -q '^tilvorn: wayland stream' "$out/tilvorn.err" && fail "Tilvorn went on after the $answer"
+      cp "$out/tilvorn.err" "$out/tilvorn-after-$answer.err"
+      head -n 2 "$out/tilvorn.err"
+    done
+    ;;
+
+  stops-at-the-next-column)
+    seed=2026
+    open_board "$seed"
+    predict "$seed" 1
+    start_tilvorn share
+    # With no run, --stop is taken and nothing is clicked.
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code with no run" "$command_status" 0
+    put_pointer "$marked_x" "$marked_y"
+    sleep 1
+    expect "clicks after a --stop with no run" "$(clicks)" 0
+    tilvorn_command --start
+    expect "tilvorn --start's exit code" "$command_status" 0
+    # --stop right after the eighth click, during the pause that follows it: the sweep finishes
+    # that click's column and starts no other.
+    wait_clicks 8 60
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code" "$command_status" 0
+    settled=$(settled_clicks 3 60)
+    wait_for "$out/tilvorn.err" "start handled in" 10
+    page_clicks >"$out/clicks.txt"
+    head -n "$settled" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the clicks are not the core's first $settled: $(head -n 20 "$out/clicks.diff")"
+    column=$(sed -n 8p "$out/clicks.txt" | cut -d' ' -f1)
+    expect "clicks after the stop outside column $column" \
+      "$(tail -n +9 "$out/clicks.txt" | awk -v c="$column" '$1 != c' | wc -l)" 0
+    next=$(sed -n "$((settled + 1))p" "$out/predicted.txt" | cut -d' ' -f1)
+    [[ -n "$next" && "$next" != "$column" ]] ||
+      fail "the core's next click is in column '${next}', so the stop's column boundary is not shown"
+    kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the stop"
+    echo "stopped by tilvorn --stop after $settled clicks, the last $((settled - 8)) in column $column"
+    ;;
+
+  share-stopped)
+    seed=11
+    open_board "$seed"
+    start_tilvorn share
+    put_pointer "$marked_x" "$marked_y"
+    tilvorn_command --start
+    expect "tilvorn --start's exit code" "$command_status" 0
+    wait_clicks 5 60
+    # The desktop's side of the share goes: mutter ends the sessions of the portal's GNOME
+    # backend, and with them Tilvorn's stream.
+    kill "$WAYLAND_SESSION_PORTAL_GNOME_PID"
+    stopped_at=$(clicks)
+    wait_quit 20
+    expect "exit code after the share stopped" "$exit_code" 3
+    expect_lines "$out/tilvorn.err" "${share_stopped_texts[@]}"
+    count=$(clicks)
+    # A click already sent when the share went may still land; none comes after Tilvorn noticed.
+    ((count <= stopped_at + 1)) || fail "$((count - stopped_at)) clicks after the share stopped"
+    sleep 1
+    expect "clicks a second after the end" "$(clicks)" "$count"
+    png after-the-share
+    echo "the share stopped after $stopped_at clicks; $count in all"
+    ;;
+
+  portal-*)
+    portal_refusals
+    seed=5
+    open_board "$seed"
+    predict "$seed" "$desktop_scale"
+    # The centres of the core's first three cells, in frame pixels; then one point past the
+    # logical size, which the portal refuses at a fractional scale.
+    steps=()
+    while read -r column row _; do
+      steps+=("click:$(awk -v o="$origin_x" -v p="$origin_y" -v c="$column" -v r="$row" -v s="$desktop_scale" \
+        'BEGIN { printf "%.1f,%.1f", o + (c - 0.5) * 25 * s, p + (r - 0.5) * 25 * s }')" sleep:0.3)
+    done < <(head -n 3 "$out/predicted.txt")
+    logical_width=$(awk -v s="$desktop_scale" 'BEGIN { print int(1280 / s + 0.5) }')
+    logical_height=$(awk -v s="$desktop_scale" 'BEGIN { print int(800 / s + 0.5) }')
+    [[ "$desktop_scale" == 1 ]] || steps+=("move:100,$((logical_height + 10))")
+    probe_status=0
+    /usr/bin/python3 "$here/wayland/portal_probe.py" "${steps[@]}" >"$out/probe.log" 2>&1 &
+    probe_pid=$!
+    "${desk[@]}" dialog:share:30 >"$out/dialog.log" 2>&1 || fail "the dialog was not answered"
+    wait "$probe_pid" || probe_status=$?
+    expect "what the portal granted" "$(grep -o 'granted devices=[0-9]* size=[0-9,]*' "$out/probe.log")" \
+      "granted devices=2 size=$logical_width,$logical_height"
+    settled=$(settled_clicks 1 20)
+    page_clicks >"$out/clicks.txt"
+    head -n 3 "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the portal's clicks landed elsewhere: $(cat "$out/clicks.diff")"
+    if [[ "$desktop_scale" == 1 ]]; then
+      expect "the probe's exit code" "$probe_status" 0
+    else
+      grep -q 'Invalid position' "$out/probe.log" || fail "a point past the logical size was not refused: $(tail -n 3 "$out/probe.log")"
+    fi
+    echo "desktop scale $desktop_scale: the stream's logical size ${logical_width}x$logical_height, $settled clicks in frame pixels on the predicted cells"
+    ;;
+
+  *)
+    echo "unknown scenario: $scenario" >&2
+    exit 2
+    ;;
+esac
+echo "PASS ($scenario)"
