@@ -11,7 +11,7 @@
 # - Tilvorn.exe from the zip starts under Wine, shows its window, holds its hotkeys, and ends
 #   with exit code 0 when closed;
 # - practice.html plays in Chromium as practice/index.html does (e2e/practice_page_test.sh);
-# - the package takes at most 280 KB installed (200 KB before the Wayland path, whose portal and PipeWire code adds about 75 KB) (its Installed-Size, which dpkg-gencontrol sums);
+# - the package takes at most 300 KB installed (200 KB before the Wayland path, whose portal, D-Bus and PipeWire code adds about 85 KB) (its Installed-Size, which dpkg-gencontrol sums);
 # - the package passes lintian with no error; apt-get installs it with its dependencies from
 #   Debian's packages; its AppStream metadata passes appstreamcli validate, alone and beside the
 #   package's other files, and names the desktop entry, which passes desktop-file-validate, the
@@ -132,7 +132,7 @@ tail -n 3 "$out/practice.log"
 step "the package's installed size"
 installed_size=$(dpkg-deb --field "$deb" Installed-Size)
 echo "Installed-Size: $installed_size KB; $(basename "$deb"): $(stat -c %s "$deb") bytes"
-((installed_size <= 280)) || fail "the package takes $installed_size KB installed, more than 280 KB"
+((installed_size <= 300)) || fail "the package takes $installed_size KB installed, more than 300 KB"
 
 step "lintian"
 lintian_status=0
