@@ -1,7 +1,9 @@
 #include "board_model.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 int32_t ToIntTowardZero(double value) {
     const double whole = std::trunc(value);
@@ -43,8 +45,13 @@ bool IsEmptyCellColour(Colour colour) {
 }
 
 bool IsBrickColour(Colour colour) {
-    // The key holds no "=" inside, so it can only match one whole entry. At most 13 characters,
-    // it stays within the string's inline buffer: a test costs no heap allocation.
-    const std::string key = "=" + std::to_string(colour) + "=";
-    return PALETTE_TEXT.find(key) != std::string_view::npos;
+    // "=" + the signed decimal text + "=": at most 13 characters, "-2147483648" with its two
+    // delimiters, written afresh into this call's own buffer and gone when it returns. The key
+    // holds no "=" inside, so it can only match one whole entry.
+    std::array<char, 13> key;
+    key[0] = '=';
+    char* const digitsEnd = std::to_chars(key.data() + 1, key.data() + key.size() - 1, colour).ptr;
+    *digitsEnd = '=';
+    const std::string_view text(key.data(), static_cast<size_t>(digitsEnd + 1 - key.data()));
+    return PALETTE_TEXT.find(text) != std::string_view::npos;
 }
