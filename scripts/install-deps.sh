@@ -14,6 +14,10 @@
 #                                    backend, GStreamer's PipeWire source for the screenshots, and
 #                                    Debian's python3 with GObject introspection and D-Bus for
 #                                    e2e/wayland/desk.py
+#   scripts/install-deps.sh --kde    also a headless KDE Plasma session for the GlobalShortcuts
+#                                    test: kwin_wayland (which hosts the shortcuts daemon), the
+#                                    portals' KDE backend and Qt 5's Wayland platform, which that
+#                                    backend draws its dialogs with; with --wayland's session tools
 # The options may be given together.
 set -euo pipefail
 
@@ -35,6 +39,8 @@ wayland=(mutter xdg-desktop-portal xdg-desktop-portal-gnome pipewire pipewire-bi
          python3-gi python3-dbus gir1.2-glib-2.0 gir1.2-gstreamer-1.0 gir1.2-gst-plugins-base-1.0 dbus
          dbus-bin libglib2.0-bin gsettings-desktop-schemas
          imagemagick chromium)
+kde=(kwin-wayland xdg-desktop-portal-kde qtwayland5 xdg-desktop-portal pipewire pipewire-bin wireplumber
+     python3-gi python3-dbus gir1.2-glib-2.0 dbus dbus-bin libglib2.0-bin)
 
 packages=("${native[@]}")
 for option in "$@"; do
@@ -42,7 +48,8 @@ for option in "$@"; do
     --wine) packages+=("${wine[@]}") ;;
     --release) packages+=("${release[@]}") ;;
     --wayland) packages+=("${wayland[@]}") ;;
-    *) echo "usage: $0 [--wine] [--release] [--wayland]" >&2; exit 2 ;;
+    --kde) packages+=("${kde[@]}") ;;
+    *) echo "usage: $0 [--wine] [--release] [--wayland] [--kde]" >&2; exit 2 ;;
   esac
 done
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "hotkey_design.h"
 #include "run_control.h"
@@ -21,6 +24,19 @@ inline constexpr std::array<GlobalShortcutDesign, 2> GLOBAL_SHORTCUTS = {{
     {"start", "CTRL+z", u"Tilvorn：从指针所在的棋盘开始点击", HOTKEY_FIRST_ID},
     {"stop", "CTRL+x", u"Tilvorn：停止点击", STOP_HOTKEY_ID},
 }};
+
+// The session's handle token, the same at every start: KDE Plasma names the shortcuts' group in
+// its shortcut settings after it, so a start finds the keys of the last one (or those the player
+// chose there) and holds them, where a new name each start would find them held by the last one.
+inline constexpr char GLOBAL_SHORTCUTS_SESSION_TOKEN[] = "tilvorn";
+
+// Whether a portal's answer, the ids of the shortcuts it lists as the session's, holds every
+// shortcut Tilvorn asks for: a portal may answer success with fewer, or none.
+inline bool ListsEveryShortcut(const std::vector<std::string>& listedIds) {
+    return std::all_of(GLOBAL_SHORTCUTS.begin(), GLOBAL_SHORTCUTS.end(), [&](const GlobalShortcutDesign& shortcut) {
+        return std::find(listedIds.begin(), listedIds.end(), shortcut.id) != listedIds.end();
+    });
+}
 
 // The identifier the shortcut `id` stands for; 0 for an id Tilvorn never asked for.
 inline int32_t IdentifierOfShortcut(const char* id) {

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <QVector>
+#include <string>
+#include <vector>
 
 #include "global_shortcut_design.h"
 #include "portal_request.h"
@@ -64,6 +66,31 @@ private:
     void (*handler_)(int32_t);
 };
 
+// The shortcuts Tilvorn asks for, as BindShortcuts and CreateSession's `shortcuts` take them.
+QVector<ShortcutEntry> RequestedShortcuts() {
+    QVector<ShortcutEntry> shortcuts;
+    for (const GlobalShortcutDesign& design : GLOBAL_SHORTCUTS) {
+        shortcuts.append({QString::fromLatin1(design.id),
+                          {{QStringLiteral("description"), QString::fromUtf16(design.description)},
+                           {QStringLiteral("preferred_trigger"), QString::fromLatin1(design.trigger)}}});
+    }
+    return shortcuts;
+}
+
+// Whether a granted answer's `shortcuts` (a(sa{sv})) lists every shortcut Tilvorn asked for.
+bool AnswerBindsEveryShortcut(const PortalAnswer& answer) {
+    if (!answer.answered || answer.response != PORTAL_GRANTED) return false;
+    const QVariant listed = answer.results.value(QStringLiteral("shortcuts"));
+    if (!listed.canConvert<QDBusArgument>()) return false;
+    const QDBusArgument argument = listed.value<QDBusArgument>();
+    if (argument.currentSignature() != QStringLiteral("a(sa{sv})")) return false;
+    QVector<ShortcutEntry> entries;
+    argument >> entries;
+    std::vector<std::string> ids;
+    for (const ShortcutEntry& entry : entries) ids.push_back(entry.id.toStdString());
+    return ListsEveryShortcut(ids);
+}
+
 }  // namespace
 
 bool BindGlobalShortcuts(void (*handler)(int32_t identifier)) {
@@ -72,10 +99,15 @@ bool BindGlobalShortcuts(void (*handler)(int32_t identifier)) {
     if (!bus.isConnected() || !PortalHasInterface(bus, interface)) return false;
     qDBusRegisterMetaType<ShortcutEntry>();
     qDBusRegisterMetaType<QVector<ShortcutEntry>>();
+    const QVector<ShortcutEntry> shortcuts = RequestedShortcuts();
 
+    // The shortcuts go with the session too: KDE Plasma 5.27's portal binds them only from
+    // there, and answers BindShortcuts with none bound.
     PortalAnswer answer = CallPortalRequest(
         bus, interface, QStringLiteral("CreateSession"),
-        {QVariantMap{{QStringLiteral("session_handle_token"), NewHandleToken()}}}, SETUP_TIMEOUT_MS);
+        {QVariantMap{{QStringLiteral("session_handle_token"), QString::fromLatin1(GLOBAL_SHORTCUTS_SESSION_TOKEN)},
+                     {QStringLiteral("shortcuts"), QVariant::fromValue(shortcuts)}}},
+        SETUP_TIMEOUT_MS);
     if (!answer.answered || answer.response != PORTAL_GRANTED) return false;
     const QString session = answer.results.value(QStringLiteral("session_handle")).toString();
 
@@ -84,17 +116,14 @@ bool BindGlobalShortcuts(void (*handler)(int32_t identifier)) {
     bus.connect(QString::fromLatin1(PORTAL_SERVICE), QString::fromLatin1(PORTAL_PATH), interface,
                 QStringLiteral("Activated"), receiver, SLOT(OnActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
 
-    QVector<ShortcutEntry> shortcuts;
-    for (const GlobalShortcutDesign& design : GLOBAL_SHORTCUTS) {
-        shortcuts.append({QString::fromLatin1(design.id),
-                          {{QStringLiteral("description"), QString::fromUtf16(design.description)},
-                           {QStringLiteral("preferred_trigger"), QString::fromLatin1(design.trigger)}}});
-    }
+    // Bound with the session already: BindShortcuts would bind nothing more there, and Plasma
+    // 5.27 opens its shortcut settings at each one.
+    if (AnswerBindsEveryShortcut(answer)) return true;
     answer = CallPortalRequest(bus, interface, QStringLiteral("BindShortcuts"),
                                {QVariant::fromValue(QDBusObjectPath(session)), QVariant::fromValue(shortcuts),
                                 QString(), QVariantMap()},
                                0);
-    return answer.answered && answer.response == PORTAL_GRANTED;
+    return AnswerBindsEveryShortcut(answer);
 }
 
 #include "global_shortcuts.moc"

@@ -166,7 +166,12 @@ int StartWaylandProgram(const ProgramOptions& options, int& argc, char** argv) {
     // The desktop scales the window with the monitor; it is drawn at its 96 DPI design.
     LoadMainWindow(events, 1.0, options.planned);
     OfferControlOnSessionBus(OnCommand);
-    BindGlobalShortcuts(OnCommand);
+    const bool shortcutsBound = BindGlobalShortcuts(OnCommand);
+    if (options.stats) {
+        std::fprintf(stderr, "tilvorn: Ctrl+Z and Ctrl+X %s\n",
+                     shortcutsBound ? "bound through the desktop's GlobalShortcuts portal"
+                                    : "not bound: the desktop's shortcuts for tilvorn --start and --stop only");
+    }
 
     // The stream's events, outside the runs, whose calls take them themselves.
     QSocketNotifier streamEvents(program.stream.EventDescriptor(), QSocketNotifier::Read);

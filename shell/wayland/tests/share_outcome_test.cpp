@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "global_shortcut_design.h"
 
@@ -54,6 +55,27 @@ TEST(GlobalShortcuts, EachShortcutStandsForItsHotkeysCommand) {
         EXPECT_NE(std::u16string(shortcut.description), u"") << shortcut.id;
     }
     EXPECT_EQ(triggers, (std::set<std::string>{"CTRL+z", "CTRL+x"}));
+}
+
+// KDE Plasma 5.27 answers a BindShortcuts success with no shortcut at all when the session was
+// created without them: only an answer listing both is a binding.
+TEST(GlobalShortcuts, OnlyAnAnswerListingBothShortcutsBindsThem) {
+    const struct {
+        std::vector<std::string> listed;
+        bool bound;
+    } cases[] = {
+        {{"start", "stop"}, true},
+        {{"stop", "start"}, true},
+        {{"start", "other", "stop"}, true},
+        {{}, false},
+        {{"start"}, false},
+        {{"stop"}, false},
+        {{"Start", "Stop"}, false},
+        {{"start", "start"}, false},
+    };
+    for (const auto& answer : cases) {
+        EXPECT_EQ(ListsEveryShortcut(answer.listed), answer.bound) << ::testing::PrintToString(answer.listed);
+    }
 }
 
 }  // namespace
