@@ -21,9 +21,15 @@
 #                              off: each time exit 3 and its message, and no stream
 #   stops-at-the-next-column   `tilvorn --stop` with no run is taken; then `tilvorn --stop` after
 #                              the eighth click: the sweep ends that column
+#   covered-1                  another program's window comes over the board for 2 s after the
+#                              20th click (e2e/wayland/cover.py, placed by the desktop in the
+#                              screen's middle): no click on it, none on the board meanwhile, then
+#                              the run goes on; stopped after the 30th, every click the core's
+#                              (who comes over is mutter's choice: a Wayland window cannot place
+#                              itself)
 #   share-stopped              the desktop's portal ends mid-run: no click after it, exit 3 and the
 #                              message
-# (these two at Tilvorn's own pause of 400 ms, its window where the desktop put it, above the
+# (these three at Tilvorn's own pause of 400 ms, its window where the desktop put it, above the
 # browser that came first: a start waits for it to leave the screen)
 # and the session itself, with e2e/wayland/portal_probe.py in Tilvorn's place:
 #   portal-1.25                the dialog cancelled (the portal answers 1) and shared with the
@@ -62,6 +68,7 @@ source "$here/wayland/browser.sh"
 
 tilvorn_pid=""
 dialog_pid=""
+cover_pid=""
 
 fail() {
   echo "FAIL ($scenario): $*" >&2
@@ -74,7 +81,7 @@ fail() {
 
 cleanup() {
   local pid
-  for pid in "$tilvorn_pid" "$dialog_pid"; do
+  for pid in "$tilvorn_pid" "$dialog_pid" "$cover_pid"; do
     [[ -n "$pid" ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
   done
   browser_stop
@@ -372,6 +379,48 @@ case "$scenario" in
       fail "the core's next click is in column '${next}', so the stop's column boundary is not shown"
     kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the stop"
     echo "stopped by tilvorn --stop after $settled clicks, the last $((settled - 8)) in column $column"
+    ;;
+
+  covered-1)
+    seed=2026
+    open_board "$seed"
+    predict "$seed" 1
+    # Another program's window comes over the board for 2 s after the 20th click, where the desktop
+    # puts it: in the screen's middle, with GNOME's "center new windows" on.
+    gsettings set org.gnome.mutter center-new-windows true
+    /usr/bin/python3 "$here/wayland/cover.py" 400 300 2 >"$out/cover.out" 2>"$out/cover.err" &
+    cover_pid=$!
+    wait_for "$out/cover.out" '^ready' 20
+    start_tilvorn share
+    put_pointer "$marked_x" "$marked_y"
+    tilvorn_command --start
+    expect "tilvorn --start's exit code" "$command_status" 0
+    wait_clicks 20 60
+    kill -USR1 "$cover_pid"
+    wait_for "$out/cover.out" '^shown' 10
+    covered_at=$(clicks)
+    png covered
+    until grep -q '^gone' "$out/cover.out"; do
+      kill -0 "$cover_pid" 2>/dev/null || fail "the cover ended before it went"
+      sleep 0.01
+    done
+    uncovered_at=$(clicks)
+    wait_exit "$cover_pid" 10
+    cover_pid=""
+    expect "clicks when the cover came (in the pause after the 20th)" "$covered_at" 20
+    expect "clicks while the cover lay over the board" "$uncovered_at" "$covered_at"
+    expect "clicks on the cover" "$(grep -c '^button' "$out/cover.out" || true)" 0
+    # Ten more after it, then a stop: the clicks are the core's first, as if nothing had come over.
+    wait_clicks 30 60
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code" "$command_status" 0
+    settled=$(settled_clicks 3 60)
+    wait_for "$out/tilvorn.err" "start handled in" 10
+    page_clicks >"$out/clicks.txt"
+    head -n "$settled" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the clicks are not the core's first $settled: $(head -n 20 "$out/clicks.diff")"
+    expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
+    echo "covered for 2 s after the 20th click: no click on the cover or the board meanwhile; $settled clicks as predicted"
     ;;
 
   share-stopped)
