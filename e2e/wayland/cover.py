@@ -10,6 +10,7 @@ usage: cover.py WIDTH HEIGHT SECONDS
 """
 import signal
 import sys
+import time
 
 import gi
 gi.require_version('Gdk', '3.0')
@@ -26,19 +27,19 @@ def main(width, height, seconds):
     window.set_default_size(width, height)
     window.set_resizable(False)
     window.add_events(Gdk.EventMask.BUTTON_PRESS_MASK)
-    window.connect('button-press-event', lambda _w, event: say('button %d %d' % (event.x, event.y)))
+    window.connect('button-press-event', lambda _w, event: say('button %d %d %s %.3f' % (event.x, event.y, event.type.value_nick, time.monotonic())))
     shown = {'said': False}
 
     def on_painted(_clock):
         # The first frame drawn has gone to the desktop.
         if not shown['said']:
             shown['said'] = True
-            say('shown')
+            say('shown %.3f' % time.monotonic())
             GLib.timeout_add(int(seconds * 1000), go)
 
     def go():
         window.hide()
-        say('gone')
+        say('gone %.3f' % time.monotonic())
         # A press that was on its way still reaches the window's log before the end.
         GLib.timeout_add(500, Gtk.main_quit)
         return False
