@@ -31,8 +31,9 @@
 #                              screen's middle, as a Wayland window cannot place itself): no click
 #                              on it, none on the board meanwhile, then the run goes on; stopped
 #                              ten clicks later, every click the core's. Fails in about half of
-#                              the runs: a window that shows a few hundred ms before a click (the
-#                              desktop's animation and the frames' delay) takes that click
+#                              the runs: a window that shows a few hundred ms before a click can
+#                              take that click (the desktop's animation and the frames' delay, it
+#                              seems), and at times clicks go on while it shows
 # and the session itself, with e2e/wayland/portal_probe.py in Tilvorn's place:
 #   portal-1.25                the dialog cancelled (the portal answers 1) and shared with the
 #                              switch off (no pointer granted); then the portal grants the pointer
