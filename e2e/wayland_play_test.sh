@@ -7,16 +7,33 @@
 # Scenarios (a -1.25 suffix: the desktop's fractional scale 1.25, which the page follows; -zoom-110:
 # the page zoomed in one step, Ctrl+plus, at 100 %):
 #   play-1, play-1.25          a seeded board played as the core predicts, started by
-#                              `tilvorn --start` with the pointer on the red dot; in play-1 first
-#                              `tilvorn --start` and `--stop` with no Tilvorn running: exit 1 and
-#                              the message
+#                              `tilvorn --start` with the pointer on the red dot, at a pause of
+#                              20 ms typed into Tilvorn's box (in play-1 a pause of 0: as fast as
+#                              the screen shows the clicks), Tilvorn's window under the browser;
+#                              in play-1 first `tilvorn --start` and `--stop` with no Tilvorn
+#                              running: exit 1 and the message
 #   near-1-zoom-110            the same with the pointer 5 px above and left of the dot
+#   pushed-1                   the same while the page pushes the board 37 CSS px down after its
+#                              25th click (?move=25,37): every click still the predicted one
+#   planned-1.25               the same started with --plan: the planned run clears the board as
+#                              the core's plan does, and ends by itself
 #   refusals                   the dialog cancelled, then shared with "Allow remote interaction"
 #                              off: each time exit 3 and its message, and no stream
 #   stops-at-the-next-column   `tilvorn --stop` with no run is taken; then `tilvorn --stop` after
 #                              the eighth click: the sweep ends that column
 #   share-stopped              the desktop's portal ends mid-run: no click after it, exit 3 and the
 #                              message
+# (these two at Tilvorn's own pause of 400 ms, its window where the desktop put it, above the
+# browser that came first: a start waits for it to leave the screen)
+# and one that ctest does not run, since it shows a fault that is not mended yet:
+#   covered-1                  another program's window comes over the board for 2 s after the
+#                              20th click (e2e/wayland/cover.py, placed by the desktop in the
+#                              screen's middle, as a Wayland window cannot place itself): no click
+#                              on it, none on the board meanwhile, then the run goes on; stopped
+#                              ten clicks later, every click the core's. Fails in about half of
+#                              the runs: a window that shows a few hundred ms before a click can
+#                              take that click (the desktop's animation and the frames' delay, it
+#                              seems), and at times clicks go on while it shows
 # and the session itself, with e2e/wayland/portal_probe.py in Tilvorn's place:
 #   portal-1.25                the dialog cancelled (the portal answers 1) and shared with the
 #                              switch off (no pointer granted); then the portal grants the pointer
@@ -54,6 +71,7 @@ source "$here/wayland/browser.sh"
 
 tilvorn_pid=""
 dialog_pid=""
+cover_pid=""
 
 fail() {
   echo "FAIL ($scenario): $*" >&2
@@ -66,7 +84,7 @@ fail() {
 
 cleanup() {
   local pid
-  for pid in "$tilvorn_pid" "$dialog_pid"; do
+  for pid in "$tilvorn_pid" "$dialog_pid" "$cover_pid"; do
     [[ -n "$pid" ]] && { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; }
   done
   browser_stop
@@ -105,10 +123,11 @@ running() {
   [[ -e "/proc/$1/status" ]] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status"
 }
 
-# start_tilvorn <answer>: starts the program with --stats and answers the desktop's dialog so
-# (desk.py's dialog answers); with share, waits for the granted session's stream line.
+# start_tilvorn <answer> [<option>...]: starts the program with --stats and the options, and answers
+# the desktop's dialog so (desk.py's dialog answers); with share, waits for the granted session's
+# stream line.
 start_tilvorn() {
-  "$tilvorn" --stats >"$out/tilvorn.out" 2>"$out/tilvorn.err" </dev/null &
+  "$tilvorn" --stats "${@:2}" >"$out/tilvorn.out" 2>"$out/tilvorn.err" </dev/null &
   tilvorn_pid=$!
   "${desk[@]}" dialog:"$1":30 >"$out/dialog.log" 2>&1 &
   dialog_pid=$!
@@ -163,13 +182,23 @@ put_pointer() {
 clicks() { page_lines click | wc -l; }
 page_clicks() { page_lines click | awk '{ print $3, $4, $6 }'; }
 
-# The run's interval is Tilvorn's own at its start (a test cannot find a Wayland window to type
-# into); the core predicts with it too.
+# The run's interval: Tilvorn's own at its start (400 ms), or the one typed into its box.
 interval=400
 
-# predict <seed> <scale>: the core's clicks on the same board at that scale.
+# set_interval <text>: types the pause into Tilvorn's box as a person would, replacing what it
+# holds, and takes a screenshot of it (tilvorn-typed.png). Tilvorn's window must have the keyboard:
+# the only window on the screen, whose box has the focus when it shows.
+set_interval() {
+  local keys=(key:ctrl+a) digit
+  for ((digit = 0; digit < ${#1}; ++digit)); do keys+=("key:${1:digit:1}"); done
+  "${desk[@]}" "${keys[@]}" sleep:0.2 shot:"$out/tilvorn-typed.png" >>"$out/desk.log" 2>&1 ||
+    fail "could not type $1 into Tilvorn's box"
+  interval=$1
+}
+
+# predict <seed> <scale> [--plan]: the core's clicks on the same board at that scale.
 predict() {
-  "$core_player" --seed "$1" --interval "$interval" --scale "$2" --clicks >"$out/core.txt"
+  "$core_player" --seed "$1" --interval "$interval" --scale "$2" ${3:+"$3"} --clicks >"$out/core.txt"
   awk '$1 == "click" { print $2, $3, $5 }' "$out/core.txt" >"$out/predicted.txt"
   [[ -s "$out/predicted.txt" ]] || fail "the core player predicted no click"
 }
@@ -180,10 +209,10 @@ zoom=100
 [[ "$scenario" == *-zoom-* ]] && zoom=${scenario##*-zoom-}
 page_scale=$(awk -v d="$desktop_scale" -v z="$zoom" 'BEGIN { print d * z / 100 }')
 
-# open_board <seed>: the practice page, zoomed as the scenario says and found on the screen; its
-# scale must be page_scale, and its cells' centres the deal's exact colours.
+# open_board <seed> [<more of the query>]: the practice page, zoomed as the scenario says and found
+# on the screen; its scale must be page_scale, and its cells' centres the deal's exact colours.
 open_board() {
-  wayland_browser_start "seed=$1"
+  wayland_browser_start "seed=$1${2:+&$2}"
   browser_wait_board 60
   if ((zoom != 100)); then
     ((zoom == 110)) || fail "no zoom step to $zoom %"
@@ -236,15 +265,26 @@ commands_without_tilvorn() {
 }
 
 case "$scenario" in
-  play-* | near-*)
+  play-* | near-* | pushed-* | planned-*)
     seed=$(($(cksum <<<"$scenario" | cut -d' ' -f1) % 100000))
     pointer_off=0
     [[ "$scenario" == near-* ]] && pointer_off=5
-    open_board "$seed"
+    plan=""
+    [[ "$scenario" == planned-* ]] && plan=--plan
+    # An advertisement that loads above the game: a push that is no whole number of cells.
+    push=""
+    [[ "$scenario" == pushed-* ]] && push_after=25 push=37
     [[ "$scenario" == play-1 ]] && commands_without_tilvorn
-    start_tilvorn share
-    predict "$seed" "$page_scale"
-    png tilvorn-granted
+    # Tilvorn first, as the only window, so that its box has the keyboard; then the browser over
+    # the whole screen, Tilvorn's window under it. A pause of 0 in play-1: as fast as the screen
+    # shows the clicks.
+    start_tilvorn share $plan
+    typed=20
+    [[ "$scenario" == play-1 ]] && typed=0
+    set_interval "$typed"
+    wayland_browser_flags=("${wayland_browser_flags[@]/--window-size=*/--start-maximized}")
+    open_board "$seed" ${push:+"move=$push_after,$push"}
+    predict "$seed" "$page_scale" $plan
     put_pointer "$((marked_x - pointer_off))" "$((marked_y - pointer_off))"
     sleep 0.2
     tilvorn_command --start
@@ -257,14 +297,42 @@ case "$scenario" in
     diff -u "$out/predicted.txt" "$out/clicks.txt" >"$out/clicks.diff" ||
       fail "the page saw other clicks than the core predicts: $(head -n 20 "$out/clicks.diff")"
     expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
-    # The run goes on looking for moves until it is stopped, as with Ctrl+X.
-    tilvorn_command --stop
-    expect "tilvorn --stop's exit code after the game" "$command_status" 0
-    wait_for "$out/tilvorn.err" "start handled in" 20
+    expect "bricks left" "$(page_lines summary | tail -n1 | awk '{ print $3 }')" \
+      "$(awk '$1 == "seed" { print 200 - $4 }' "$out/core.txt")"
+    # The typed pause took: at Tilvorn's own 400 ms no two clicks come closer than that.
+    median_gap=$(page_lines click | awk 'NR > 1 { print $2 - last } { last = $2 }' | sort -n |
+      awk '{ gap[NR] = $1 } END { print gap[int((NR + 1) / 2)] }')
+    ((median_gap < 400)) || fail "the clicks came $median_gap ms apart (the median): the typed $typed ms did not take"
+    if [[ -n "$plan" ]]; then
+      # A planned run ends by itself once its plan is clicked.
+      wait_for "$out/tilvorn.err" "start handled in" 20
+    else
+      # The sweep goes on looking for moves until it is stopped, as with Ctrl+X.
+      tilvorn_command --stop
+      expect "tilvorn --stop's exit code after the game" "$command_status" 0
+      wait_for "$out/tilvorn.err" "start handled in" 20
+    fi
     kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the run"
-    echo "desktop scale $desktop_scale, zoom $zoom %, pointer $pointer_off px above and left of the dot," \
-      "pause $interval ms: seed $seed, $settled clicks as predicted," \
-      "$(page_lines click | awk 'NR == 1 { first = $2 } { last = $2 } END { print last - first }') ms from the first to the last; $(page_lines summary | tail -n1); cell centres: $(tail -n1 <<<"$colours")"
+    if [[ -n "$push" ]]; then
+      # The board, found again on the screen without Tilvorn's window (back after the run, with a
+      # red dot in its picture), lies the push lower.
+      kill "$tilvorn_pid"
+      wait "$tilvorn_pid" 2>/dev/null || true
+      tilvorn_pid=""
+      expect "clicks before the page moved" "$(page_lines | sed '/^moved /q' | grep -c '^click ')" "$push_after"
+      (($(wc -l <"$out/predicted.txt") > push_after)) || fail "the game has no click after the push"
+      before_x=$origin_x before_y=$origin_y
+      locate_board 20
+      expect "the board's place after the push" "$origin_x $origin_y" \
+        "$before_x $(awk -v y="$before_y" -v p="$push" -v s="$page_scale" 'BEGIN { print y + int(p * s) }')"
+      echo "pushed $push CSS px down after $push_after clicks: the board from $before_x,$before_y to $origin_x,$origin_y"
+    fi
+    played_ms=$(page_lines click | awk 'NR == 1 { first = $2 } { last = $2 } END { print last - first }')
+    echo "desktop scale $desktop_scale, zoom $zoom %," \
+      "pointer $pointer_off px above and left of the dot, pause $interval ms${plan:+, planned}: seed $seed," \
+      "$settled clicks as predicted, $played_ms ms from the first to the last" \
+      "($(awk -v t="$played_ms" -v n="$settled" 'BEGIN { printf "%.1f", t / (n - 1) }') ms a click, the median $median_gap);" \
+      "$(page_lines summary | tail -n1); cell centres: $(tail -n1 <<<"$colours")"
     grep -m1 "start handled in" "$out/tilvorn.err"
     ;;
 
@@ -313,6 +381,48 @@ case "$scenario" in
       fail "the core's next click is in column '${next}', so the stop's column boundary is not shown"
     kill -0 "$tilvorn_pid" 2>/dev/null || fail "Tilvorn ended after the stop"
     echo "stopped by tilvorn --stop after $settled clicks, the last $((settled - 8)) in column $column"
+    ;;
+
+  covered-1)
+    seed=2026
+    open_board "$seed"
+    predict "$seed" 1
+    # Another program's window comes over the board for 2 s once the run has made 20 clicks, where
+    # the desktop puts it: in the screen's middle, with GNOME's "center new windows" on.
+    gsettings set org.gnome.mutter center-new-windows true
+    /usr/bin/python3 "$here/wayland/cover.py" 400 300 2 >"$out/cover.out" 2>"$out/cover.err" &
+    cover_pid=$!
+    wait_for "$out/cover.out" '^ready' 20
+    start_tilvorn share
+    put_pointer "$marked_x" "$marked_y"
+    tilvorn_command --start
+    expect "tilvorn --start's exit code" "$command_status" 0
+    wait_clicks 20 60
+    kill -USR1 "$cover_pid"
+    wait_for "$out/cover.out" '^shown' 10
+    covered_at=$(clicks)
+    png covered
+    until grep -q '^gone' "$out/cover.out"; do
+      kill -0 "$cover_pid" 2>/dev/null || fail "the cover ended before it went"
+      sleep 0.01
+    done
+    uncovered_at=$(clicks)
+    wait_exit "$cover_pid" 10
+    cover_pid=""
+    expect "clicks while the cover lay over the board" "$uncovered_at" "$covered_at"
+    expect "clicks on the cover" "$(grep -c '^button' "$out/cover.out" || true)" 0
+    # Ten more after it, then a stop: the clicks are the core's first, as if nothing had come over.
+    wait_clicks $((covered_at + 10)) 60
+    tilvorn_command --stop
+    expect "tilvorn --stop's exit code" "$command_status" 0
+    settled=$(settled_clicks 3 60)
+    wait_for "$out/tilvorn.err" "start handled in" 10
+    page_clicks >"$out/clicks.txt"
+    head -n "$settled" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+      fail "the clicks are not the core's first $settled: $(head -n 20 "$out/clicks.diff")"
+    expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
+    echo "covered for 2 s after the ${covered_at}th click: no click on the cover or the board meanwhile;" \
+      "$settled clicks as predicted"
     ;;
 
   share-stopped)

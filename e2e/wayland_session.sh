@@ -53,12 +53,19 @@ start() {
   say "started $name, pid $!"
 }
 
+# descendants <pid>...: every process below them, from one list of the machine's processes (a
+# pgrep for each would take a second on a busy machine).
 descendants() {
-  local child
-  for child in $(pgrep -P "$1" || true); do
-    echo "$child"
-    descendants "$child"
-  done
+  ps -e -o pid=,ppid= | awk -v roots="$*" '
+    BEGIN { split(roots, list, " "); for (i in list) wanted[list[i]] = 1 }
+    { parent[$1] = $2 }
+    END {
+      do {
+        more = 0
+        for (pid in parent) if (!(pid in wanted) && (parent[pid] in wanted)) { wanted[pid] = 1; found[pid] = 1; more = 1 }
+      } while (more)
+      for (pid in found) print pid
+    }'
 }
 
 # Every peer of the private bus (D-Bus starts helpers of its own: the permission store, the
@@ -66,9 +73,8 @@ descendants() {
 # their children; gently first.
 end_session() {
   local pids=() pid deadline
-  for pid in $("${desk[@]}" peers 2>/dev/null) "${started[@]}"; do
-    pids+=("$pid" $(descendants "$pid"))
-  done
+  pids=($("${desk[@]}" peers 2>/dev/null) "${started[@]}")
+  pids+=($(descendants "${pids[@]}"))
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   deadline=$((SECONDS + 3))
   for pid in "${pids[@]}"; do

@@ -4,6 +4,10 @@
 # Chromium follows the desktop's scale by itself. The screen is read through desk.py, not X.
 # Before sourcing, set out, page_pixels and desk (the desk.py command as an array), and define fail.
 
+# Chromium's flags beyond the page's own, which a scenario may set: a window that fills the screen
+# (--start-maximized, over a window that came before it) instead of one of the page's size.
+wayland_browser_flags=(--window-size=760,620)
+
 # wayland_browser_start <query>: opens the practice page with that query in a window of its own.
 wayland_browser_start() {
   browser_name=chromium
@@ -12,7 +16,7 @@ wayland_browser_start() {
   mkdir -p "$profile"
   browser_started_at=$(date +%s%N)
   setsid chromium --ozone-platform=wayland --no-sandbox --app="$url" --user-data-dir="$profile" \
-    --enable-logging=stderr --v=0 --window-size=760,620 \
+    --enable-logging=stderr --v=0 "${wayland_browser_flags[@]}" \
     "${chromium_quiet_flags[@]}" </dev/null >"$out/browser.out" 2>"$out/browser.log" &
   browser_pid=$!
 }

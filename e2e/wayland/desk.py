@@ -9,7 +9,7 @@ usage: desk.py STEP...   the steps run in order on one mutter session:
                          share (switch on "Allow remote interaction", check it is on, press Share),
                          share-without-interaction (press Share with the switch left off) or cancel;
                          checks the dialog is gone. Exit 4 when it did not show or would not go.
-  key:K[+K...]           a key or chord: return, escape, ctrl+plus, ctrl+minus, ctrl+0
+  key:K[+K...]           a key or chord: return, escape, a digit, ctrl+a, ctrl+plus, ctrl+minus, ctrl+0
   scale:S                the virtual monitor's scale (1, 1.25, 1.5, 2), through DisplayConfig
   state                  prints the monitor's mode, scale and logical size
   peers                  prints the pids of every other peer of the session bus
@@ -32,9 +32,10 @@ MUTTER_RD = 'org.gnome.Mutter.RemoteDesktop'
 MUTTER_SC = 'org.gnome.Mutter.ScreenCast'
 RD_SESSION = 'org.gnome.Mutter.RemoteDesktop.Session'
 BTN_LEFT = 272
-# The keys a person presses here, as X keysyms: Return (a message box's OK), Escape, and Ctrl with
-# plus, minus or 0 for a browser's zoom.
-KEYSYMS = {'shift': 0xffe1, 'return': 0xff0d, 'escape': 0xff1b, 'ctrl': 0xffe3, 'plus': 0x2b, 'minus': 0x2d, '0': 0x30}
+# The keys a person presses here, as X keysyms: Return (a message box's OK), Escape, Ctrl with plus,
+# minus or 0 for a browser's zoom, and Ctrl+A and the digits for a pause typed into Tilvorn's box.
+KEYSYMS = {'shift': 0xffe1, 'return': 0xff0d, 'escape': 0xff1b, 'ctrl': 0xffe3, 'plus': 0x2b, 'minus': 0x2d,
+           'a': 0x61, **{str(digit): 0x30 + digit for digit in range(10)}}
 
 bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
