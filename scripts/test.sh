@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # they left in the tree fails the command (scripts/tree-left-behind.sh).
 scripts/tree-left-behind.sh --record build/tree-before-tests.txt
 
-scripts/install-deps.sh --wine --release --wayland
+scripts/install-deps.sh --wine --release --wayland --kde
 
 cmake --preset native
 cmake --build --preset native -j"$(nproc)"
