@@ -1,7 +1,7 @@
 #include "board_model.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 
 int32_t ToIntTowardZero(double value) {
     const double whole = std::trunc(value);
@@ -42,9 +42,33 @@ bool IsEmptyCellColour(Colour colour) {
     return colour == BACKGROUND_LIGHT || colour == BACKGROUND_DARK;
 }
 
+namespace {
+
+// Whether each entry of the palette's text is a number's decimal text as std::to_string writes it:
+// digits only, and no leading zero.
+constexpr bool EntriesAreWrittenAsNumbers() {
+    bool entryBegins = true;
+    for (size_t at = 1; at < PALETTE_TEXT.size(); ++at) {
+        const char c = PALETTE_TEXT[at];
+        if (c == '=') {
+            if (entryBegins) return false;  // an empty entry
+            entryBegins = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || (entryBegins && c == '0')) return false;
+        entryBegins = false;
+    }
+    return PALETTE_TEXT.front() == '=' && PALETTE_TEXT.back() == '=';
+}
+
+}  // namespace
+
 bool IsBrickColour(Colour colour) {
-    // The key holds no "=" inside, so it can only match one whole entry. At most 13 characters,
-    // it stays within the string's inline buffer: a test costs no heap allocation.
-    const std::string key = "=" + std::to_string(colour) + "=";
-    return PALETTE_TEXT.find(key) != std::string_view::npos;
+    // The colour is a brick where "=" + std::to_string(colour) + "=" occurs in the palette's text.
+    // That key holds no "=" inside, so it can only match one whole entry; and as every entry is
+    // written as std::to_string writes its number, it matches exactly where the colour is one of
+    // PALETTE, read from the same text. Looked up as a number, which the sweep and the rules do at
+    // every read.
+    static_assert(EntriesAreWrittenAsNumbers());
+    return std::find(PALETTE.begin(), PALETTE.end(), colour) != PALETTE.end();
 }

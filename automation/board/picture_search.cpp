@@ -36,6 +36,25 @@ public:
     bool Light(ScreenPoint point) const {
         return Holds(point) && (hidden_.Contains(point) || LooksLikeLightShade(picture_.At(point)));
     }
+    // The first pixel of line `y` (inside the picture) from `x` on that is not light; `right` (at
+    // most the picture's right edge) where all up to it are. The pixels of a line one after another,
+    // since a run along a light page takes the whole line.
+    int64_t EndOfLightRun(int32_t y, int64_t x, int64_t right) const {
+        const ScreenRect area = picture_.covered;
+        const size_t line = static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
+        const bool hiddenLine = hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
+        const int64_t hiddenFrom = hiddenLine ? hidden_.left : right;
+        const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : right;
+        while (x < right) {
+            if (x >= hiddenFrom && x < hiddenTo) {
+                x = hiddenTo;
+                continue;
+            }
+            if (!LooksLikeLightShade(picture_.pixels[line + static_cast<size_t>(x - area.left)])) break;
+            ++x;
+        }
+        return std::min(x, right);
+    }
     // Light pixels from `from` on, one `step` at a time, up to `most`.
     int32_t Run(ScreenPoint from, ScreenPoint step, int32_t most) const {
         int32_t run = 0;
@@ -92,8 +111,7 @@ void EachLongLightRun(const LightPixels& mask, int32_t y, int32_t least, Found f
         if (x < end || !mask.Light({static_cast<int32_t>(x), y})) continue;
         int64_t first = x;
         while (first > end && mask.Light({static_cast<int32_t>(first - 1), y})) --first;
-        end = x + 1;
-        while (end < right && mask.Light({static_cast<int32_t>(end), y})) ++end;
+        end = mask.EndOfLightRun(y, x + 1, right);
         if (end - first >= least) found(static_cast<int32_t>(first), static_cast<int32_t>(end));
     }
 }
