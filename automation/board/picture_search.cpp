@@ -42,7 +42,8 @@ public:
     int64_t EndOfLightRun(int32_t y, int64_t x, int64_t right) const {
         const ScreenRect area = picture_.covered;
         const size_t line = static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
-        const bool hiddenLine = hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
+        const bool hiddenLine =
+            hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
         const int64_t hiddenFrom = hiddenLine ? hidden_.left : right;
         const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : right;
         while (x < right) {
@@ -70,14 +71,14 @@ private:
 
 // The origin that the scans from `from` find over the picture: right along its row, then down its
 // column, each to the first light pixel; none when a scan leaves the picture.
-std::optional<ScreenPoint> ScanFrom(const LightPixels& mask, ScreenPoint from) {
-    if (!mask.Holds(from)) return std::nullopt;
+std::optional<ScreenPoint> ScanFrom(const LightPixels& light, ScreenPoint from) {
+    if (!light.Holds(from)) return std::nullopt;
     ScreenPoint origin = from;
-    while (!mask.Light({origin.x, from.y})) {
-        if (!mask.Holds({++origin.x, from.y})) return std::nullopt;
+    while (!light.Light({origin.x, from.y})) {
+        if (!light.Holds({++origin.x, from.y})) return std::nullopt;
     }
-    while (!mask.Light({from.x, origin.y})) {
-        if (!mask.Holds({from.x, ++origin.y})) return std::nullopt;
+    while (!light.Light({from.x, origin.y})) {
+        if (!light.Holds({from.x, ++origin.y})) return std::nullopt;
     }
     return origin;
 }
@@ -102,16 +103,16 @@ struct Place {
 // the first past it, left to right. Such a run holds a pixel at every `least`-th place of the line,
 // so only those are looked at first, and from each light one the run is followed both ways.
 template <typename Found>
-void EachLongLightRun(const LightPixels& mask, int32_t y, int32_t least, Found found) {
-    const ScreenRect area = mask.Area();
+void EachLongLightRun(const LightPixels& light, int32_t y, int32_t least, Found found) {
+    const ScreenRect area = light.Area();
     const int32_t stride = std::max(least, 1);
     const int64_t right = int64_t{area.left} + area.width;
     int64_t end = area.left;  // the first pixel past the run found last
     for (int64_t x = area.left; x < right; x += stride) {
-        if (x < end || !mask.Light({static_cast<int32_t>(x), y})) continue;
+        if (x < end || !light.Light({static_cast<int32_t>(x), y})) continue;
         int64_t first = x;
-        while (first > end && mask.Light({static_cast<int32_t>(first - 1), y})) --first;
-        end = mask.EndOfLightRun(y, x + 1, right);
+        while (first > end && light.Light({static_cast<int32_t>(first - 1), y})) --first;
+        end = light.EndOfLightRun(y, x + 1, right);
         if (end - first >= least) found(static_cast<int32_t>(first), static_cast<int32_t>(end));
     }
 }
@@ -137,7 +138,7 @@ int64_t DistanceSquared(ScreenRect rect, ScreenPoint point) {
 // A frame corner is a light pixel whose left neighbour is light and whose upper one is the first of
 // a light run along the line above, the frame's top edge; so only the starts of the runs long
 // enough for the smallest scale are looked at, and the left edge's run down from each.
-std::vector<Place> PlacesNear(const LightPixels& mask, ScreenPoint near, std::optional<ScreenPoint> scanFrom,
+std::vector<Place> PlacesNear(const LightPixels& light, ScreenPoint near, std::optional<ScreenPoint> scanFrom,
                               ScreenRect within, const std::vector<double>& scales) {
     std::vector<Place> places;
     if (scales.empty()) return places;
@@ -146,16 +147,16 @@ std::vector<Place> PlacesNear(const LightPixels& mask, ScreenPoint near, std::op
     const int32_t leastAcross = LeastFrameRun(BOARD_COLUMNS, smallest);
     const int32_t mostAcross = LeastFrameRun(BOARD_COLUMNS, largest);
     const int32_t mostDown = LeastFrameRun(BOARD_ROWS, largest);
-    const ScreenRect area = Overlap(mask.Area(), within);
+    const ScreenRect area = Overlap(light.Area(), within);
     // A corner is told by the pixels above and left of it, so one on the picture's first line or
     // column cannot be; one on the first line or column of `within` can, as on its last ones.
-    const int32_t top = std::max(area.top, mask.Area().top + 1);
-    const int32_t left = std::max(area.left, mask.Area().left + 1);
+    const int32_t top = std::max(area.top, light.Area().top + 1);
+    const int32_t left = std::max(area.left, light.Area().left + 1);
     for (int32_t y = top; y < area.top + area.height; ++y) {
-        EachLongLightRun(mask, y - 1, leastAcross, [&](int32_t first, int32_t end) {
-            if (first < left || first >= area.left + area.width || !mask.Light({first - 1, y})) return;
+        EachLongLightRun(light, y - 1, leastAcross, [&](int32_t first, int32_t end) {
+            if (first < left || first >= area.left + area.width || !light.Light({first - 1, y})) return;
             const Place place = {{first, y}, std::min(end - first, mostAcross),
-                                 mask.Run({first - 1, y}, {0, 1}, mostDown)};
+                                 light.Run({first - 1, y}, {0, 1}, mostDown)};
             if (place.FramesGridAt(smallest)) places.push_back(place);
         });
     }
@@ -168,7 +169,7 @@ std::vector<Place> PlacesNear(const LightPixels& mask, ScreenPoint near, std::op
     });
     if (places.size() > MOST_PLACES) places.resize(MOST_PLACES);
     if (scanFrom) {
-        const std::optional<ScreenPoint> scanned = ScanFrom(mask, *scanFrom);
+        const std::optional<ScreenPoint> scanned = ScanFrom(light, *scanFrom);
         const bool known = scanned && std::any_of(places.begin(), places.end(),
                                                   [&](const Place& p) { return p.origin == *scanned; });
         // Taken at every scale: where the notch shows light, so may the frame's edges.
@@ -220,9 +221,9 @@ ScreenRect SearchRegionAround(ScreenPoint pointer, const std::vector<double>& sc
 BoardSearch SearchAroundPointer(const ScreenPicture& picture, ScreenPoint pointer, const std::vector<double>& scales,
                                 ScreenRect hidden) {
     BoardSearch search;
-    const LightPixels mask(picture, hidden);
+    const LightPixels light(picture, hidden);
     int64_t nearest = 0;
-    for (const Place& place : PlacesNear(mask, pointer, pointer, mask.Area(), scales)) {
+    for (const Place& place : PlacesNear(light, pointer, pointer, light.Area(), scales)) {
         const ScreenPoint origin = place.origin;
         // Where the scans end is the last place looked at, and only where no corner had a board.
         if (place.across == INT32_MAX && search.board) break;
@@ -251,9 +252,9 @@ BoardSearch SearchAroundPointer(const ScreenPicture& picture, ScreenPoint pointe
 
 std::optional<FoundBoard> SearchNear(const ScreenPicture& picture, ScreenPoint near, int32_t reach, double scale,
                                      const ColourModel& colours, ScreenRect hidden) {
-    const LightPixels mask(picture, hidden);
+    const LightPixels light(picture, hidden);
     const ScreenRect within{near.x - reach, near.y - reach, 2 * reach + 1, 2 * reach + 1};
-    for (const Place& place : PlacesNear(mask, near, std::nullopt, within, {scale})) {
+    for (const Place& place : PlacesNear(light, near, std::nullopt, within, {scale})) {
         if (hidden.Contains(place.origin)) continue;
         const BoardView samples = SamplesAt(picture, place.origin, scale, hidden);
         if (std::optional<FoundBoard> found = Verified(samples, place.origin, scale, colours)) return found;
