@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int32_t GREY_SPREAD = 6;          // the most a shade's channels may differ from one another
-constexpr int32_t LIGHT_LEAST = 240;        // a light shade's least channel
 constexpr int32_t DARK_LEAST = 222;         // a dark shade's channels
 constexpr int32_t DARK_MOST = 239;
 // The farthest in CIELAB a shown brick may lie from the nearest palette colour: the widest
@@ -57,7 +55,7 @@ bool Greyish(Colour colour, int32_t least, int32_t most) {
         low = std::min(low, Channel(colour, shift));
         high = std::max(high, Channel(colour, shift));
     }
-    return low >= least && high <= most && high - low <= GREY_SPREAD;
+    return low >= least && high <= most && high - low <= SHADE_GREY_SPREAD;
 }
 
 int32_t Brightness(Colour colour) {
@@ -168,10 +166,6 @@ bool NamesStandApart(const Costs& costs, const std::vector<int>& match) {
 }
 
 }  // namespace
-
-bool LooksLikeLightShade(Colour colour) {
-    return Greyish(colour, LIGHT_LEAST, 255);
-}
 
 LearnedColours LearnBoardColours(const BoardView& samples) {
     const std::vector<Counted> counted = CountColours(samples);

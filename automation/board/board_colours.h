@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "board_view.h"
 #include "colour_model.h"
 
@@ -34,5 +37,19 @@ struct LearnedColours {
 // `samples` as CountBoard takes them: one colour per sample point, COLOUR_INVALID where none counts.
 LearnedColours LearnBoardColours(const BoardView& samples);
 
-// A colour that the light shade may show as on some screen: near white and near grey.
-bool LooksLikeLightShade(Colour colour);
+// What the shades may show as: channels within SHADE_GREY_SPREAD of one another, a light shade's
+// each at least LIGHT_SHADE_LEAST (board_colours.cpp says where the figures come from).
+inline constexpr int32_t SHADE_GREY_SPREAD = 6;
+inline constexpr int32_t LIGHT_SHADE_LEAST = 240;
+
+// A colour that the light shade may show as on some screen: near white and near grey. Inline, as
+// the search of a capture asks it of many of its pixels.
+inline bool LooksLikeLightShade(Colour colour) {
+    if ((colour & ~0xFFFFFF) != 0) return false;
+    const int32_t red = colour & 0xFF;
+    const int32_t green = (colour >> 8) & 0xFF;
+    const int32_t blue = (colour >> 16) & 0xFF;
+    const int32_t low = std::min({red, green, blue});
+    const int32_t high = std::max({red, green, blue});
+    return low >= LIGHT_SHADE_LEAST && high - low <= SHADE_GREY_SPREAD;
+}

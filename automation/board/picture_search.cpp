@@ -24,34 +24,37 @@ constexpr double LEAST_FRAME_SHARE = 0.9;
 // one pointer.
 constexpr size_t MOST_PLACES = 64;
 
-// Which pixels of the picture look like the light shade, by LooksLikeLightShade; points that the
-// main window hides count as light, so that a frame it lies over still runs on.
-class LightMask {
+// Which pixels of the picture look like the light shade, by LooksLikeLightShade, told where the
+// search asks, which is a small share of the picture; points that the main window hides count as
+// light, so that a frame it lies over still runs on.
+class LightPixels {
 public:
-    LightMask(const ScreenPicture& picture, ScreenRect hidden) : area_(picture.covered), light_(picture.pixels.size()) {
-        const ScreenRect hiddenHere = Overlap(hidden, area_);
-        for (int32_t y = 0; y < area_.height; ++y) {
-            const size_t row = static_cast<size_t>(y) * static_cast<size_t>(area_.width);
-            for (int32_t x = 0; x < area_.width; ++x) {
-                light_[row + static_cast<size_t>(x)] = LooksLikeLightShade(picture.pixels[row + static_cast<size_t>(x)]);
-            }
-            const int32_t screenY = area_.top + y;
-            if (hiddenHere.width > 0 && screenY >= hiddenHere.top && screenY < hiddenHere.top + hiddenHere.height) {
-                const auto from = light_.begin() + static_cast<std::ptrdiff_t>(row + static_cast<size_t>(hiddenHere.left - area_.left));
-                std::fill(from, from + hiddenHere.width, uint8_t{1});
-            }
-        }
-    }
+    LightPixels(const ScreenPicture& picture, ScreenRect hidden)
+        : picture_(picture), hidden_(Overlap(hidden, picture.covered)) {}
 
-    bool Holds(ScreenPoint point) const { return area_.Contains(point); }
+    bool Holds(ScreenPoint point) const { return picture_.covered.Contains(point); }
     bool Light(ScreenPoint point) const {
-        return area_.Contains(point) &&
-               light_[static_cast<size_t>(point.y - area_.top) * static_cast<size_t>(area_.width) +
-                      static_cast<size_t>(point.x - area_.left)] != 0;
+        return Holds(point) && (hidden_.Contains(point) || LooksLikeLightShade(picture_.At(point)));
     }
-    // The row of screen line `y`, from the area's left edge; `y` must lie within the area.
-    const uint8_t* Row(int32_t y) const {
-        return light_.data() + static_cast<size_t>(y - area_.top) * static_cast<size_t>(area_.width);
+    // The first pixel of line `y` (inside the picture) from `x` on that is not light; `right` (at
+    // most the picture's right edge) where all up to it are. The pixels of a line one after another,
+    // since a run along a light page takes the whole line.
+    int64_t EndOfLightRun(int32_t y, int64_t x, int64_t right) const {
+        const ScreenRect area = picture_.covered;
+        const size_t line = static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
+        const bool hiddenLine =
+            hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
+        const int64_t hiddenFrom = hiddenLine ? hidden_.left : right;
+        const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : right;
+        while (x < right) {
+            if (x >= hiddenFrom && x < hiddenTo) {
+                x = hiddenTo;
+                continue;
+            }
+            if (!LooksLikeLightShade(picture_.pixels[line + static_cast<size_t>(x - area.left)])) break;
+            ++x;
+        }
+        return std::min(x, right);
     }
     // Light pixels from `from` on, one `step` at a time, up to `most`.
     int32_t Run(ScreenPoint from, ScreenPoint step, int32_t most) const {
@@ -59,23 +62,23 @@ public:
         while (run < most && Light({from.x + run * step.x, from.y + run * step.y})) ++run;
         return run;
     }
-    ScreenRect Area() const { return area_; }
+    ScreenRect Area() const { return picture_.covered; }
 
 private:
-    ScreenRect area_;
-    std::vector<uint8_t> light_;  // a byte a pixel: a whole screen is looked at pixel by pixel
+    const ScreenPicture& picture_;
+    ScreenRect hidden_;
 };
 
 // The origin that the scans from `from` find over the picture: right along its row, then down its
 // column, each to the first light pixel; none when a scan leaves the picture.
-std::optional<ScreenPoint> ScanFrom(const LightMask& mask, ScreenPoint from) {
-    if (!mask.Holds(from)) return std::nullopt;
+std::optional<ScreenPoint> ScanFrom(const LightPixels& light, ScreenPoint from) {
+    if (!light.Holds(from)) return std::nullopt;
     ScreenPoint origin = from;
-    while (!mask.Light({origin.x, from.y})) {
-        if (!mask.Holds({++origin.x, from.y})) return std::nullopt;
+    while (!light.Light({origin.x, from.y})) {
+        if (!light.Holds({++origin.x, from.y})) return std::nullopt;
     }
-    while (!mask.Light({from.x, origin.y})) {
-        if (!mask.Holds({from.x, ++origin.y})) return std::nullopt;
+    while (!light.Light({from.x, origin.y})) {
+        if (!light.Holds({from.x, ++origin.y})) return std::nullopt;
     }
     return origin;
 }
@@ -96,16 +99,22 @@ struct Place {
     }
 };
 
-// A frame's inner corner: light above and left of it, not light above and left of both. The rows
-// are the mask's rows of the corner's line and the line above it, `at` the corner's place in them
-// (at least 1).
-bool IsFrameCorner(const uint8_t* above, const uint8_t* here, size_t at) {
-    return above[at] != 0 && here[at - 1] != 0 && above[at - 1] == 0;
-}
-
-Place PlaceAt(const LightMask& mask, ScreenPoint origin, double largestScale) {
-    return {origin, mask.Run({origin.x, origin.y - 1}, {1, 0}, LeastFrameRun(BOARD_COLUMNS, largestScale)),
-            mask.Run({origin.x - 1, origin.y}, {0, 1}, LeastFrameRun(BOARD_ROWS, largestScale))};
+// The light runs of line `y` of the picture at least `least` pixels long, each as its first pixel and
+// the first past it, left to right. Such a run holds a pixel at every `least`-th place of the line,
+// so only those are looked at first, and from each light one the run is followed both ways.
+template <typename Found>
+void EachLongLightRun(const LightPixels& light, int32_t y, int32_t least, Found found) {
+    const ScreenRect area = light.Area();
+    const int32_t stride = std::max(least, 1);
+    const int64_t right = int64_t{area.left} + area.width;
+    int64_t end = area.left;  // the first pixel past the run found last
+    for (int64_t x = area.left; x < right; x += stride) {
+        if (x < end || !light.Light({static_cast<int32_t>(x), y})) continue;
+        int64_t first = x;
+        while (first > end && light.Light({static_cast<int32_t>(first - 1), y})) --first;
+        end = light.EndOfLightRun(y, x + 1, right);
+        if (end - first >= least) found(static_cast<int32_t>(first), static_cast<int32_t>(end));
+    }
 }
 
 int64_t DistanceSquared(ScreenPoint a, ScreenPoint b) {
@@ -125,25 +134,31 @@ int64_t DistanceSquared(ScreenRect rect, ScreenPoint point) {
 // within `within` whose frame runs on far enough for the smallest of `scales`, and last, where the
 // scans from `scanFrom` end if given (a frame whose notch shows light as well, as on a screen that
 // shows light colours all as white, has no corner). None without a scale.
-std::vector<Place> PlacesNear(const LightMask& mask, ScreenPoint near, std::optional<ScreenPoint> scanFrom,
+//
+// A frame corner is a light pixel whose left neighbour is light and whose upper one is the first of
+// a light run along the line above, the frame's top edge; so only the starts of the runs long
+// enough for the smallest scale are looked at, and the left edge's run down from each.
+std::vector<Place> PlacesNear(const LightPixels& light, ScreenPoint near, std::optional<ScreenPoint> scanFrom,
                               ScreenRect within, const std::vector<double>& scales) {
     std::vector<Place> places;
     if (scales.empty()) return places;
     const double smallest = *std::min_element(scales.begin(), scales.end());
     const double largest = *std::max_element(scales.begin(), scales.end());
-    const ScreenRect area = Overlap(mask.Area(), within);
+    const int32_t leastAcross = LeastFrameRun(BOARD_COLUMNS, smallest);
+    const int32_t mostAcross = LeastFrameRun(BOARD_COLUMNS, largest);
+    const int32_t mostDown = LeastFrameRun(BOARD_ROWS, largest);
+    const ScreenRect area = Overlap(light.Area(), within);
     // A corner is told by the pixels above and left of it, so one on the picture's first line or
     // column cannot be; one on the first line or column of `within` can, as on its last ones.
-    const int32_t top = std::max(area.top, mask.Area().top + 1);
-    const int32_t left = std::max(area.left, mask.Area().left + 1);
+    const int32_t top = std::max(area.top, light.Area().top + 1);
+    const int32_t left = std::max(area.left, light.Area().left + 1);
     for (int32_t y = top; y < area.top + area.height; ++y) {
-        const uint8_t* above = mask.Row(y - 1);
-        const uint8_t* here = mask.Row(y);
-        for (int32_t x = left; x < area.left + area.width; ++x) {
-            if (!IsFrameCorner(above, here, static_cast<size_t>(x - mask.Area().left))) continue;
-            const Place place = PlaceAt(mask, {x, y}, largest);
+        EachLongLightRun(light, y - 1, leastAcross, [&](int32_t first, int32_t end) {
+            if (first < left || first >= area.left + area.width || !light.Light({first - 1, y})) return;
+            const Place place = {{first, y}, std::min(end - first, mostAcross),
+                                 light.Run({first - 1, y}, {0, 1}, mostDown)};
             if (place.FramesGridAt(smallest)) places.push_back(place);
-        }
+        });
     }
     // Of places as near, the one higher up and then the one further left comes first.
     std::sort(places.begin(), places.end(), [&](const Place& a, const Place& b) {
@@ -154,7 +169,7 @@ std::vector<Place> PlacesNear(const LightMask& mask, ScreenPoint near, std::opti
     });
     if (places.size() > MOST_PLACES) places.resize(MOST_PLACES);
     if (scanFrom) {
-        const std::optional<ScreenPoint> scanned = ScanFrom(mask, *scanFrom);
+        const std::optional<ScreenPoint> scanned = ScanFrom(light, *scanFrom);
         const bool known = scanned && std::any_of(places.begin(), places.end(),
                                                   [&](const Place& p) { return p.origin == *scanned; });
         // Taken at every scale: where the notch shows light, so may the frame's edges.
@@ -206,9 +221,9 @@ ScreenRect SearchRegionAround(ScreenPoint pointer, const std::vector<double>& sc
 BoardSearch SearchAroundPointer(const ScreenPicture& picture, ScreenPoint pointer, const std::vector<double>& scales,
                                 ScreenRect hidden) {
     BoardSearch search;
-    const LightMask mask(picture, hidden);
+    const LightPixels light(picture, hidden);
     int64_t nearest = 0;
-    for (const Place& place : PlacesNear(mask, pointer, pointer, mask.Area(), scales)) {
+    for (const Place& place : PlacesNear(light, pointer, pointer, light.Area(), scales)) {
         const ScreenPoint origin = place.origin;
         // Where the scans end is the last place looked at, and only where no corner had a board.
         if (place.across == INT32_MAX && search.board) break;
@@ -237,9 +252,9 @@ BoardSearch SearchAroundPointer(const ScreenPicture& picture, ScreenPoint pointe
 
 std::optional<FoundBoard> SearchNear(const ScreenPicture& picture, ScreenPoint near, int32_t reach, double scale,
                                      const ColourModel& colours, ScreenRect hidden) {
-    const LightMask mask(picture, hidden);
+    const LightPixels light(picture, hidden);
     const ScreenRect within{near.x - reach, near.y - reach, 2 * reach + 1, 2 * reach + 1};
-    for (const Place& place : PlacesNear(mask, near, std::nullopt, within, {scale})) {
+    for (const Place& place : PlacesNear(light, near, std::nullopt, within, {scale})) {
         if (hidden.Contains(place.origin)) continue;
         const BoardView samples = SamplesAt(picture, place.origin, scale, hidden);
         if (std::optional<FoundBoard> found = Verified(samples, place.origin, scale, colours)) return found;
