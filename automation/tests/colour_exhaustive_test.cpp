@@ -1,7 +1,7 @@
 // Every one of the 2^32 colour values through the brick and empty-cell tests, against the tests'
 // own lookup. Built against the optimised library rather than the sanitized twin, and split
-// across the machine's cores: the brick test's decimal text costs about 95 ns a value, so this
-// takes about three and a half minutes on two cores.
+// across the machine's cores: the brick test's decimal text and its search cost about 75 ns a
+// value, so this takes about two and a half minutes on two cores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
