@@ -461,10 +461,10 @@ void ScriptedScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPi
     // The page lies beneath everything, then each box over it, back to front.
     picture.covered = Overlap(region, {0, 0, width, height});
     const ScreenRect all = picture.covered;
-    const size_t size = static_cast<size_t>(all.width) * static_cast<size_t>(all.height);
-    if (picture.pixels.size() != size) picture.pixels.resize(size);
+    // The page in the same pass that makes room for it: a fresh capture's every pixel is written
+    // once, not first zeroed and then painted.
+    picture.pixels.assign(static_cast<size_t>(all.width) * static_cast<size_t>(all.height), Shown(page_));
     if (all.width == 0) return;
-    Fill(picture, all, all, Shown(page_));
     const ScreenPoint origin = {gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y};
     if (framed_ && !state.boardGone) {
         const int32_t left = origin.x - frame_;
