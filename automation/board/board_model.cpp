@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <string_view>
 
 int32_t ToIntTowardZero(double value) {
     const double whole = std::trunc(value);
@@ -52,6 +51,14 @@ bool IsBrickColour(Colour colour) {
     key[0] = '=';
     char* const digitsEnd = std::to_chars(key.data() + 1, key.data() + key.size() - 1, colour).ptr;
     *digitsEnd = '=';
-    const std::string_view text(key.data(), static_cast<size_t>(digitsEnd + 1 - key.data()));
-    return PALETTE_TEXT.find(text) != std::string_view::npos;
+    const size_t length = static_cast<size_t>(digitsEnd + 1 - key.data());
+    // The text searched from its first character, byte by byte, rather than by string_view::find,
+    // whose memcmp at each candidate the fuzz build's interception of memcmp makes cost several
+    // times the search.
+    for (size_t at = 0; at + length <= PALETTE_TEXT.size(); ++at) {
+        size_t matched = 0;
+        while (matched < length && PALETTE_TEXT[at + matched] == key[matched]) ++matched;
+        if (matched == length) return true;
+    }
+    return false;
 }
