@@ -182,6 +182,13 @@ put_pointer() {
 clicks() { page_lines click | wc -l; }
 page_clicks() { page_lines click | awk '{ print $3, $4, $6 }'; }
 
+# expect_first_predicted <n>: the page took the core's first n clicks, in its order, and no other.
+expect_first_predicted() {
+  page_clicks >"$out/clicks.txt"
+  head -n "$1" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
+    fail "the clicks are not the core's first $1: $(head -n 20 "$out/clicks.diff")"
+}
+
 # The run's interval: Tilvorn's own at its start (400 ms), or the one typed into its box.
 interval=400
 
@@ -370,9 +377,7 @@ case "$scenario" in
     expect "tilvorn --stop's exit code" "$command_status" 0
     settled=$(settled_clicks 3 60)
     wait_for "$out/tilvorn.err" "start handled in" 10
-    page_clicks >"$out/clicks.txt"
-    head -n "$settled" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
-      fail "the clicks are not the core's first $settled: $(head -n 20 "$out/clicks.diff")"
+    expect_first_predicted "$settled"
     column=$(sed -n 8p "$out/clicks.txt" | cut -d' ' -f1)
     expect "clicks after the stop outside column $column" \
       "$(tail -n +9 "$out/clicks.txt" | awk -v c="$column" '$1 != c' | wc -l)" 0
@@ -417,9 +422,7 @@ case "$scenario" in
     expect "tilvorn --stop's exit code" "$command_status" 0
     settled=$(settled_clicks 3 60)
     wait_for "$out/tilvorn.err" "start handled in" 10
-    page_clicks >"$out/clicks.txt"
-    head -n "$settled" "$out/predicted.txt" | diff -u - "$out/clicks.txt" >"$out/clicks.diff" ||
-      fail "the clicks are not the core's first $settled: $(head -n 20 "$out/clicks.diff")"
+    expect_first_predicted "$settled"
     expect "misses" "$(page_lines summary | tail -n1 | awk '{ print $NF }')" 0
     echo "covered for 2 s after the ${covered_at}th click: no click on the cover or the board meanwhile;" \
       "$settled clicks as predicted"
