@@ -13,6 +13,9 @@
 #                              in play-1 first `tilvorn --start` and `--stop` with no Tilvorn
 #                              running: exit 1 and the message
 #   near-1-zoom-110            the same with the pointer 5 px above and left of the dot
+#   play-firefox-icc-1         the same in Firefox on Wayland, maximised, which shows every colour
+#                              of the page through the Adobe RGB display profile (colour-managed):
+#                              Tilvorn learns the board's colours as the screen shows them
 #   pushed-1                   the same while the page pushes the board 37 CSS px down after its
 #                              25th click (?move=25,37): every click still the predicted one
 #   planned-1.25               the same started with --plan: the planned run clears the board as
@@ -235,7 +238,7 @@ open_board() {
   awk -v s="$screen_scale" -v p="$page_scale" 'BEGIN { exit !(s > p - 0.01 && s < p + 0.01) }' ||
     fail "the page is drawn at $screen_scale, not at $page_scale"
   "$deal_tool" --seed "$1" >"$out/board.txt"
-  colours=$("$page_pixels" cells "$origin_x" "$origin_y" "$page_scale" "$out/board.txt" <"$out/located.ppm") ||
+  colours=$("$page_pixels" "${colour_args[@]}" cells "$origin_x" "$origin_y" "$page_scale" "$out/board.txt" <"$out/located.ppm") ||
     fail "the cells' centres differ from the deal: $(head -n 5 <<<"$colours")"
   expect "clicks before the start" "$(clicks)" 0
 }
@@ -278,6 +281,11 @@ case "$scenario" in
     [[ "$scenario" == near-* ]] && pointer_off=5
     plan=""
     [[ "$scenario" == planned-* ]] && plan=--plan
+    # A colour-managed browser: Firefox shows every colour of the page through a display profile.
+    if [[ "$scenario" == *-firefox-icc-* ]]; then
+      wayland_browser=firefox browser=firefox browser_colour=icc
+      browser_colour_setting
+    fi
     # An advertisement that loads above the game: a push that is no whole number of cells.
     push=""
     [[ "$scenario" == pushed-* ]] && push_after=25 push=37
