@@ -11,6 +11,7 @@
 # Exits with the command's exit code, 77 when the KDE packages are not installed
 # (scripts/install-deps.sh --kde), or 90-93 when the session did not come up.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
 kwin=/usr/bin/kwin_wayland
 portal_kde=/usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde
@@ -50,64 +51,8 @@ fi
 shift
 
 logs=$KDE_SESSION_LOGS
-started=()
-began=$(date +%s%N)
-say() { echo "[kde session +$((($(date +%s%N) - began) / 1000000)) ms] $*" >>"$logs/session.log"; }
-
-start() {
-  local name=$1
-  shift
-  "$@" >"$logs/$name.log" 2>&1 &
-  started+=($!)
-  say "started $name, pid $!"
-}
-
-descendants() {
-  local child
-  for child in $(pgrep -P "$1" || true); do
-    echo "$child"
-    descendants "$child"
-  done
-}
-
-# The pids of every other peer of the private bus: D-Bus starts helpers of its own (the
-# permission store, the document portal, the GTK portal) that this script never saw start.
-bus_peers() {
-  local name pid
-  for name in $(gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
-      -m org.freedesktop.DBus.ListNames 2>/dev/null | grep -o "':[0-9.]*'" | tr -d "'"); do
-    pid=$(gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
-      -m org.freedesktop.DBus.GetConnectionUnixProcessID "$name" 2>/dev/null | grep -o '[0-9]\+' | tail -1) || continue
-    [[ -n "$pid" && "$pid" != $$ ]] && echo "$pid"
-  done
-}
-
-# Every peer of the private bus and what this script started, with their children; gently first.
-end_session() {
-  local pids=() pid deadline
-  for pid in $(bus_peers) "${started[@]}"; do
-    pids+=("$pid" $(descendants "$pid"))
-  done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  deadline=$((SECONDS + 3))
-  for pid in "${pids[@]}"; do
-    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-    kill -0 "$pid" 2>/dev/null && say "killing $pid ($(ps -o comm= -p "$pid"))"
-    kill -KILL "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  say "ended ${#pids[@]} processes"
-}
-trap end_session EXIT
-
-wait_socket() {
-  local i
-  for ((i = 0; i < 100; ++i)); do
-    [[ -S "$1" ]] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+session_name=kde
+source "$here/desktop_session.sh"
 
 start pipewire pipewire
 wait_socket "$XDG_RUNTIME_DIR/pipewire-0" || { say "no PipeWire socket"; exit 90; }
@@ -123,7 +68,4 @@ start portal "$portal"
 gdbus wait --session --timeout 20 org.freedesktop.portal.Desktop >/dev/null || exit 93
 say "up: kwin, PipeWire and the portals on $DBUS_SESSION_BUS_ADDRESS"
 
-status=0
-"$@" 2>&3 || status=$?
-say "the command exited $status"
-exit "$status"
+run_session_command "$@"

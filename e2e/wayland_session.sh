@@ -41,60 +41,8 @@ fi
 shift
 
 logs=$WAYLAND_SESSION_LOGS
-started=()
-began=$(date +%s%N)
-say() { echo "[wayland session +$((($(date +%s%N) - began) / 1000000)) ms] $*" >>"$logs/session.log"; }
-
-start() {
-  local name=$1
-  shift
-  "$@" >"$logs/$name.log" 2>&1 &
-  started+=($!)
-  say "started $name, pid $!"
-}
-
-# descendants <pid>...: every process below them, from one list of the machine's processes (a
-# pgrep for each would take a second on a busy machine).
-descendants() {
-  ps -e -o pid=,ppid= | awk -v roots="$*" '
-    BEGIN { split(roots, list, " "); for (i in list) wanted[list[i]] = 1 }
-    { parent[$1] = $2 }
-    END {
-      do {
-        more = 0
-        for (pid in parent) if (!(pid in wanted) && (parent[pid] in wanted)) { wanted[pid] = 1; found[pid] = 1; more = 1 }
-      } while (more)
-      for (pid in found) print pid
-    }'
-}
-
-# Every peer of the private bus (D-Bus starts helpers of its own: the permission store, the
-# document portal, the GTK portal, the accessibility bus, dconf) and what this script started, with
-# their children; gently first.
-end_session() {
-  local pids=() pid deadline
-  pids=($("${desk[@]}" peers 2>/dev/null) "${started[@]}")
-  pids+=($(descendants "${pids[@]}"))
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  deadline=$((SECONDS + 3))
-  for pid in "${pids[@]}"; do
-    while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
-    kill -0 "$pid" 2>/dev/null && say "killing $pid ($(ps -o comm= -p "$pid"))"
-    kill -KILL "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  say "ended ${#pids[@]} processes"
-}
-trap end_session EXIT
-
-wait_socket() {
-  local i
-  for ((i = 0; i < 100; ++i)); do
-    [[ -S "$1" ]] && return 0
-    sleep 0.05
-  done
-  return 1
-}
+session_name=wayland
+source "$here/desktop_session.sh"
 
 # Fractional scales are an experiment in mutter 43; the setting has to be there when it starts.
 if [[ "$WAYLAND_SESSION_SCALE" != 1 ]]; then
@@ -122,7 +70,4 @@ say "up: mutter, PipeWire and the portals on $DBUS_SESSION_BUS_ADDRESS"
 # What the test may want to end on its own: the portal's GNOME backend (the share stopped).
 export WAYLAND_SESSION_PORTAL_GNOME_PID=${started[3]}
 
-status=0
-"$@" 2>&3 || status=$?
-say "the command exited $status"
-exit "$status"
+run_session_command "$@"

@@ -10,52 +10,19 @@ Prints "granted devices=D size=W,H position=X,Y node=N" and, with --frame, "fram
 """
 import argparse
 import os
-import random
 import subprocess
 import sys
 import time
 
-import gi
-gi.require_version('Gio', '2.0')
-from gi.repository import Gio, GLib
+from portal_client import GLib, PATH, PORTAL, RD, SC, bus, close_session, create_session, request
 
-PORTAL = 'org.freedesktop.portal.Desktop'
-PATH = '/org/freedesktop/portal/desktop'
-RD = 'org.freedesktop.portal.RemoteDesktop'
-SC = 'org.freedesktop.portal.ScreenCast'
 POINTER = 2
 MONITOR = 1
 CURSOR_AS_METADATA = 4
 BTN_LEFT = 272
 
-bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-sender = bus.get_unique_name()[1:].replace('.', '_')
-
-
 def say(*words):
     print('[portal %.3f]' % time.monotonic(), *words, flush=True)
-
-
-def request(iface, method, fmt, args, seconds=120):
-    """Calls a portal method that answers through a Request object: (code, results)."""
-    token = 'probe%d' % random.randint(0, 1 << 30)
-    args[-1]['handle_token'] = GLib.Variant('s', token)
-    path = '/org/freedesktop/portal/desktop/request/%s/%s' % (sender, token)
-    answer = {}
-    loop = GLib.MainLoop()
-
-    def responded(_c, _s, _p, _i, _sig, params):
-        answer['code'], answer['results'] = params.unpack()
-        loop.quit()
-    subscription = bus.signal_subscribe(PORTAL, 'org.freedesktop.portal.Request', 'Response', path,
-                                        None, 0, responded)
-    bus.call_sync(PORTAL, PATH, iface, method, GLib.Variant(fmt, tuple(args)), None, 0,
-                  seconds * 1000, None)
-    if 'code' not in answer:
-        GLib.timeout_add_seconds(seconds, loop.quit)
-        loop.run()
-    bus.signal_unsubscribe(subscription)
-    return answer.get('code', 'no answer'), answer.get('results', {})
 
 
 def pointer(method, fmt, args):
@@ -67,11 +34,7 @@ def main():
     parser.add_argument('--frame')
     parser.add_argument('steps', nargs='*')
     options = parser.parse_args()
-    code, results = request(RD, 'CreateSession', '(a{sv})', [{
-        'session_handle_token': GLib.Variant('s', 'probe%d' % random.randint(0, 1 << 30))}])
-    if code != 0:
-        raise SystemExit('CreateSession answered %s' % code)
-    session = results['session_handle']
+    session = create_session()
     request(RD, 'SelectDevices', '(oa{sv})', [session, {'types': GLib.Variant('u', POINTER)}])
     request(SC, 'SelectSources', '(oa{sv})', [session, {
         'types': GLib.Variant('u', MONITOR), 'cursor_mode': GLib.Variant('u', CURSOR_AS_METADATA)}])
@@ -109,7 +72,7 @@ def main():
             time.sleep(float(argument))
         else:
             raise SystemExit('no step ' + step)
-    bus.call_sync(PORTAL, session, 'org.freedesktop.portal.Session', 'Close', None, None, 0, 5000, None)
+    close_session(session)
 
 
 if __name__ == '__main__':
