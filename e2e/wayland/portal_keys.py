@@ -9,6 +9,8 @@ Prints "granted devices=D" and "pressed CHORD" for each; exits 3 when the keyboa
 import sys
 import time
 
+# The shared module is read from the source tree, which the tests leave as they found it.
+sys.dont_write_bytecode = True
 from portal_client import GLib, PATH, PORTAL, RD, bus, close_session, create_session, request
 
 KEYBOARD = 1

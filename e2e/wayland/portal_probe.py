@@ -14,6 +14,8 @@ import subprocess
 import sys
 import time
 
+# The shared module is read from the source tree, which the tests leave as they found it.
+sys.dont_write_bytecode = True
 from portal_client import GLib, PATH, PORTAL, RD, SC, bus, close_session, create_session, request
 
 POINTER = 2
