@@ -429,7 +429,8 @@ case "$scenario" in
     # that landed on the cover is made again once it has gone, so the page still takes the core's
     # clicks in their order.
     page_click_times >"$out/click-times.txt"
-    awk '$1 == "button" && $4 == "button-press" { print $5 }' "$out/cover.out" >"$out/cover-presses.txt"
+    # GTK may hand the window one press twice, at the same time.
+    awk '$1 == "button" && $4 == "button-press" { print $5 }' "$out/cover.out" | sort -u >"$out/cover-presses.txt"
     awk -v shown="$shown_at" -v gone="$gone_at" \
       '$1 > shown && $1 < gone + 0.5 { printf "%.3f s after the cover was drawn\n", $1 - shown }' \
       "$out/click-times.txt" >"$out/clicks-under-cover.txt"
