@@ -16,8 +16,9 @@ NothingToPlay WhyGone(ScreenServices& screen, const RunState& run) {
 
 }  // namespace
 
-BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardShown& shown) {
+BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardShown& shown, bool* outOfView) {
     const auto showsBoard = [&] { return shown ? shown() : LookShowsRunBoard(screen, run); };
+    if (outOfView) *outOfView = false;
     if (run.lightParity < 0 || showsBoard()) return BoardInView::Unchanged;
 
     const ScreenPoint startedAt = run.origin;
@@ -38,7 +39,10 @@ BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardSh
             AwaitBoardUncovered(screen, run.origin, run.scale, hidden, run.colours);
         }
         screen.Look(BoardRegion(run.origin, run.scale));
-        if (showsBoard()) return run.origin == startedAt ? BoardInView::Unchanged : BoardInView::Moved;
+        if (showsBoard()) {
+            if (outOfView) *outOfView = steps > 0 || run.origin == startedAt;
+            return run.origin == startedAt ? BoardInView::Unchanged : BoardInView::Moved;
+        }
 
         if (screen.NowMs() >= deadline || steps >= BOARD_RETURN_BOUND_MS / BOARD_RETURN_STEP_MS) {
             run.stopped = 1;

@@ -37,4 +37,9 @@ using BoardShown = std::function<bool()>;
 // as above. `shown` says whether a look shows the board; by default, the check of run_board_check.h.
 // A board that does not come back ends the run with `stopped` = 1 and a note, the window left
 // where it is.
-BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardShown& shown = {});
+//
+// `outOfView`, where given, says whether the board was out of view meanwhile: the latest look did
+// not show it, and it was found again at its own place, or elsewhere only after a wait (covered
+// or vanished for a while). A board found moved at once was in view all along, only elsewhere.
+BoardInView KeepBoardInView(RunState& run, ScreenServices& screen, const BoardShown& shown = {},
+                            bool* outOfView = nullptr);

@@ -51,6 +51,11 @@ void LiveBoard::CoverAfter(int clicks, int32_t ms) {
     coverMs_ = ms;
 }
 
+void LiveBoard::CoverBeforeClick(int clicks, int32_t ms) {
+    CoverAfter(clicks, ms);
+    coverBeforeClick_ = true;
+}
+
 void LiveBoard::FreezeAfter(int clicks, int forClicks) {
     freezes_.push_back({static_cast<size_t>(std::max(clicks, 0)), static_cast<size_t>(std::max(forClicks, 0))});
 }
@@ -68,6 +73,7 @@ Colour LiveBoard::ShownOnceRepainted(ScreenPoint at, Colour shown) const {
 }
 
 void LiveBoard::Apply(ScreenPoint at) {
+    if (coverBeforeClick_ && !coverCame_ && clicks_.size() >= coverAfter_ && TakenWholeByCover(at)) ShowCover();
     if (screen_.OverlayAt(at)) {
         coverClicks_.push_back(at);
         return;
@@ -93,12 +99,27 @@ void LiveBoard::Apply(ScreenPoint at) {
 
 void LiveBoard::MoveOrCoverAfterClick() {
     if (clicks_.size() == moveAfter_) MovePage();
-    if (clicks_.size() == coverAfter_) {
-        const game::Rect cover = game::CoverBounds(origin_, scale_);
-        screen_.overlays.push_back({{cover.left, cover.top, cover.width, cover.height},
-                                    static_cast<Colour>(game::COVER_SLATE),
-                                    screen_.NowMs() + coverMs_});
+    if (!coverBeforeClick_ && clicks_.size() == coverAfter_) ShowCover();
+}
+
+void LiveBoard::ShowCover() {
+    const game::Rect cover = game::CoverBounds(origin_, scale_);
+    screen_.overlays.push_back({{cover.left, cover.top, cover.width, cover.height},
+                                static_cast<Colour>(game::COVER_SLATE), screen_.NowMs() + coverMs_});
+    coverCame_ = true;
+}
+
+// Whether a click at `at` lands on a cell under the cover whose bricks it removes all lie there too.
+bool LiveBoard::TakenWholeByCover(ScreenPoint at) const {
+    const game::Rect page = game::PageBounds(origin_, scale_);
+    if (at.x < page.left || at.y < page.top || at.x >= page.left + page.width || at.y >= page.top + page.height) {
+        return false;
     }
+    const game::Cell cell = game::CellAt(origin_, {at.x, at.y}, scale_);
+    if (!game::Board::Contains(cell) || !game::Covered(cell)) return false;
+    game::Board played = board_;
+    const std::vector<game::Cell> removed = played.Click(cell);
+    return !removed.empty() && std::all_of(removed.begin(), removed.end(), [](game::Cell brick) { return game::Covered(brick); });
 }
 
 // The page's pixels as they are, clicks not yet shown included, so that what is owed shows later at

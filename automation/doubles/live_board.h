@@ -49,6 +49,10 @@ public:
     // game::COVER_SLATE) lies over the middle third of the grid, game::CoverBounds, for `ms` of the
     // screen's time. A click on it is the window's: the board never sees it.
     void CoverAfter(int clicks, int32_t ms);
+    // The same window, come too late for the look a click was decided from: just before the first
+    // click after the `clicks`-th whose cell and every brick that click removes lie under it. It
+    // takes that click, and hides the bricks as their removal would.
+    void CoverBeforeClick(int clicks, int32_t ms);
     // After its `clicks`-th click the page takes none of the next `forClicks` clicks (by default none
     // any more), as a game whose time ran out, a page that hangs or one that a dialog of the browser
     // lies over: it goes on showing the board as it was, and such a click removes nothing (it is
@@ -69,6 +73,8 @@ private:
     void Apply(ScreenPoint at);
     void ShowDue(int64_t nowMs);
     void MoveOrCoverAfterClick();
+    void ShowCover();
+    bool TakenWholeByCover(ScreenPoint at) const;
     void MovePage();
 
     RecordingScreen& screen_;
@@ -82,6 +88,8 @@ private:
     game::Point moveBy_;
     size_t coverAfter_ = 0;  // 0: nothing covers the page
     int32_t coverMs_ = 0;
+    bool coverBeforeClick_ = false;
+    bool coverCame_ = false;
     std::vector<ScreenPoint> coverClicks_;
     struct Freeze {
         size_t after;

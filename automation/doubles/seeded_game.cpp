@@ -41,7 +41,13 @@ SeededGame::SeededGame(const game::Board& dealt, std::u16string intervalText, co
     screen.windowDrawn = setup.windowOverBoard;
     screen.exposeLagMs = setup.exposeLagMs;
     if (setup.moveAfterClicks > 0) board.MoveAfter(setup.moveAfterClicks, setup.moveBy);
-    if (setup.coverAfterClicks > 0) board.CoverAfter(setup.coverAfterClicks, setup.coverMs);
+    if (setup.coverAfterClicks > 0) {
+        if (setup.coverTakesClick) {
+            board.CoverBeforeClick(setup.coverAfterClicks, setup.coverMs);
+        } else {
+            board.CoverAfter(setup.coverAfterClicks, setup.coverMs);
+        }
+    }
     for (const GameSetup::Freeze& freeze : setup.freezes) board.FreezeAfter(freeze.afterClicks, freeze.forClicks);
     run.stopped = 1;
 }

@@ -32,6 +32,8 @@ struct GameSetup {
     game::Point moveBy;            // by so many screen pixels
     int32_t coverAfterClicks = 0;  // 0: nothing covers the page; else a cover comes after this click
     int32_t coverMs = 0;           // and lies over the board for so long of the screen's time
+    bool coverTakesClick = false;  // the cover comes instead just before a later click, and takes it
+                                   // (LiveBoard::CoverBeforeClick)
     // Stretches of clicks the page does not take: after the click `afterClicks`, the next
     // `forClicks` (LiveBoard::FreezeAfter).
     struct Freeze {

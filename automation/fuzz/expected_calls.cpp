@@ -568,8 +568,10 @@ void ExpectedCalls::Advance(const ObservedCall& call) {
             } else {
                 // The look does not show the run's board: the run follows it or waits for it, and the
                 // rest of the call keeps the rules of a run rather than this model.
-                runRules_.emplace(RunRules::Mode::Sweep, seen_, live_, budget_, screen_, beginRunAt_,
-                                  afterChecks_ == Step::CellPump || afterChecks_ == Step::UnansweredNote, hidden_);
+                const bool afterClick = afterChecks_ == Step::CellPump || afterChecks_ == Step::UnansweredNote;
+                runRules_.emplace(RunRules::Mode::Sweep, seen_, live_, budget_, screen_, beginRunAt_, afterClick,
+                                  hidden_);
+                if (afterClick && clickRemoval_) runRules_->TakeLatestClick(clickAt_, *clickRemoval_);
                 step_ = Step::Rules;
             }
             break;
@@ -731,6 +733,7 @@ void ExpectedCalls::AfterMove(const RunState& record) {
 // The sweep's click, held against the latest look as well: where that look is this run's own, the
 // look shows the run's board, the clicked cell empty and the click's bricks as the reads found them.
 void ExpectedCalls::CheckClickOnLook(const ObservedCall& call) {
+    clickRemoval_.reset();
     if (seen_.lightParity < 0) return;
     if (screen_.LatestLookAt() <= beginRunAt_) return;
     board_reference::Removal removal;
@@ -739,6 +742,8 @@ void ExpectedCalls::CheckClickOnLook(const ObservedCall& call) {
         Fail(broken);
     }
     if (removal.count != removed_) Fail("a click removes what the latest look shows it removes");
+    clickAt_ = call.at;
+    clickRemoval_ = removal;
 }
 
 void ExpectedCalls::CheckRecord(const RunState& expected) const {

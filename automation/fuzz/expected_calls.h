@@ -185,6 +185,8 @@ private:
     bool budgetReached_ = false;
     bool stoppedAtColumnTop_ = false;
     bool endsUnanswered_ = false;  // that click is the last of UNSHOWN_CLICKS_BOUND unshown in a row
+    ScreenPoint clickAt_;          // the latest click, and what the look it came from shows it removes
+    std::optional<board_reference::Removal> clickRemoval_;
     AwaitRules awaiting_;  // a click's confirmation, or the board shown after the move
     std::optional<RunRules> runRules_;
 };

@@ -63,6 +63,8 @@ public:
     // to itself in CIELAB than to any other: then a board's colours can be learned from it and named
     // rightly.
     virtual bool CapturedCleanly(ScreenPoint origin, double scale, ScreenRect hidden) const = 0;
+    // Whether the latest click landed on another window that had come over the board.
+    virtual bool CoverTookLatestClick() const = 0;
 
 protected:
     ~ScreenReference() = default;

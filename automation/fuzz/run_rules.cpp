@@ -26,6 +26,13 @@ RunRules::RunRules(Mode mode, const RunState& seen, const RunState& live, PlanBu
       hidden_(hidden),
       clickPending_(clickPending) {}
 
+void RunRules::TakeLatestClick(ScreenPoint at, const board_reference::Removal& removal) {
+    clickedCell_ = Placed().CellOf(at);
+    clickedRemoval_ = removal;
+    clickedAt_ = seen_.origin;
+    pausedForBoard_ = false;
+}
+
 // The board as placed now; a followed board moves it.
 const Placement& RunRules::Placed() {
     if (!placement_ || !(placement_->Origin() == seen_.origin) || placement_->Scale() != seen_.scale) {
@@ -60,8 +67,29 @@ bool RunRules::PlanLetMessagesThrough() {
     return false;
 }
 
+// The latest click, if another window took it and the board was out of view after it, is made again
+// where the latest look shows its cell as it was.
+const char* RunRules::CheckClickAgain(const ObservedCall& call) {
+    if (!clickedCell_ || !screen_.CoverTookLatestClick() || !followSinceClick_) return nullptr;
+    if (!pausedForBoard_ && !(seen_.origin == clickedAt_)) return nullptr;
+    const Placement& placed = Placed();
+    if (board_reference::CheckedShowing(screen_, placed, Reading(), seen_.lightParity) != board_reference::CHECKED)
+        return nullptr;
+    const board_reference::Removal now = board_reference::RemovalAt(
+        *clickedCell_, [&](board_reference::Cell at) { return screen_.InLatestLook(placed.At(at)); }, Reading());
+    const board_reference::Removal& then = clickedRemoval_;
+    if (!now.empty || now.blind || !now.allowed || now.count != then.count) return nullptr;
+    for (int32_t i = 0; i < now.count; ++i) {
+        if (!(now.removed[i] == then.removed[i]) || now.colours[i] != then.colours[i]) return nullptr;
+    }
+    if (!(call.at == placed.At(*clickedCell_)))
+        return "a click another window took is made again, once its board is back showing the cell as it was";
+    return nullptr;
+}
+
 const char* RunRules::CheckClick(const ObservedCall& call, RunState& expected) {
     if (clickPending_) return "a pump follows each click's confirmation before the next click";
+    if (const char* broken = CheckClickAgain(call)) return broken;
     if (Planned()) {
         if (stopSeen_) return "no click once a pump has let a stop through";
         if (seen_.eliminatedCount >= BUDGET) return "no click once the counter has reached the budget";
@@ -86,6 +114,10 @@ const char* RunRules::CheckClick(const ObservedCall& call, RunState& expected) {
     await_.Begin(AwaitRules::Until::BricksGone, std::span(bricks.data(), removal.count), Placed().Region(),
                  Reading(), earlier);
     confirmationKnown_ = true;
+    clickedCell_ = Placed().CellOf(call.at);
+    clickedRemoval_ = removal;
+    clickedAt_ = seen_.origin;
+    pausedForBoard_ = false;
     phase_ = Phase::Pausing;
     clickPending_ = true;
     followSinceClick_ = false;
@@ -218,8 +250,9 @@ const char* RunRules::Take(const ObservedCall& call, RunState& expected) {
         case Call::Click:
             return CheckClick(call, expected);
         case Call::Pause:
-            return call.value == BOARD_RETURN_STEP_MS ? nullptr
-                                                      : "a run pauses only after a click and between the follow's steps";
+            if (call.value != BOARD_RETURN_STEP_MS) return "a run pauses only after a click and between the follow's steps";
+            pausedForBoard_ = true;
+            return nullptr;
         case Call::Wait:
             return call.value == CONFIRMATION_STEP_MS ? nullptr : "a run waits only its confirmation's step";
         case Call::Now:

@@ -25,7 +25,10 @@
 // the latest look still shows) and returns, stopped. A planned run clicks never once a stop has
 // been seen or the counter has reached the budget; a plan made from a look lets messages through
 // between its slices; and it ends by itself only at the budget, with its note, or when the latest
-// look leaves no allowed click.
+// look leaves no allowed click. A click that another window over the board took, where the board was
+// out of view after it (the run paused for it, or found it again at its place), is the run's next
+// click again wherever the look that click comes from shows the board as the run verified it and
+// the cell as it was: empty, with nothing but the board out to its nearest bricks, the same ones.
 class RunRules {
 public:
     enum class Mode { Planned, Sweep };
@@ -40,6 +43,10 @@ public:
     // rule the call breaks, or nullptr.
     const char* Take(const ObservedCall& call, RunState& expected);
 
+    // The run's latest click, made at `at` before these rules took over, whose look showed it
+    // removing `removal`; the calls from here on follow its confirmation.
+    void TakeLatestClick(ScreenPoint at, const board_reference::Removal& removal);
+
     bool Planned() const { return mode_ == Mode::Planned; }
     // Whether a planned run plans from the look just taken.
     bool PlansFromLatestLook() const { return Planned() && planningLook_; }
@@ -51,6 +58,7 @@ private:
     const board_reference::ColourReading& Reading();
     bool OwnLook() const;
     const char* CheckClick(const ObservedCall& call, RunState& expected);
+    const char* CheckClickAgain(const ObservedCall& call);
     const char* CheckMove(const ObservedCall& call, RunState& expected);
     const char* CheckNote(const ObservedCall& call);
     const char* CheckReturn(RunState& expected);
@@ -77,4 +85,10 @@ private:
     int64_t pumpsSinceLook_ = 0;     // since the latest look outside a confirmation
     bool confirmationKnown_ = false;  // the latest click's confirmation is the rules' to judge
     bool endsUnanswered_ = false;     // it reached its bound, the last of too many unshown in a row
+    // The latest click: its cell, its removal, and the origin it was made at; and whether the run
+    // paused for its board since.
+    std::optional<board_reference::Cell> clickedCell_;
+    board_reference::Removal clickedRemoval_;
+    ScreenPoint clickedAt_;
+    bool pausedForBoard_ = false;
 };

@@ -344,6 +344,7 @@ void ScriptedScreen::ReadPageEvents(FuzzInput& input) {
         cover_.lastCell = {cover_.firstCell.x + input.Byte() % (COLUMNS + 1 - cover_.firstCell.x),
                            cover_.firstCell.y + input.Byte() % (ROWS + 1 - cover_.firstCell.y)};
         cover_.colour = ColourOfKind(input.Byte());
+        cover_.beforeClick = (which & 8) != 0;
     }
     if ((which & 4) != 0) removeAfterClick_ = 1 + input.Byte() % 64;
 }
@@ -609,6 +610,7 @@ std::optional<ScreenPoint> ScriptedScreen::Pointer(const PointerChoice& choice) 
 
 void ScriptedScreen::Click(ScreenPoint at, int64_t nowMs) {
     const int32_t number = clicks_++;
+    if (cover_.beforeClick && number + 1 == cover_.afterClick) ShowCover(nowMs);
     Take(number, at, nowMs);
     AfterClick(number + 1, nowMs);
     CatchUp(nowMs);
@@ -618,24 +620,31 @@ void ScriptedScreen::AfterClick(int32_t number, int64_t nowMs) {
     if (number == move_.afterClick) {
         shown_.shift = {shown_.shift.x + move_.by.x, shown_.shift.y + move_.by.y};
     }
-    if (number == cover_.afterClick) {
-        // Another program's window over the cells chosen, where the page is now.
-        const ScreenPoint origin = GridOrigin();
-        const int32_t left = origin.x + across_.edges[cover_.firstCell.x - 1];
-        const int32_t top = origin.y + down_.edges[cover_.firstCell.y - 1];
-        coverArea_ = {left, top, origin.x + across_.edges[cover_.lastCell.x] - left,
-                      origin.y + down_.edges[cover_.lastCell.y] - top};
-        shown_.covered = true;
-        coverUntilMs_ = nowMs + cover_.ms;
-    }
+    if (!cover_.beforeClick && number == cover_.afterClick) ShowCover(nowMs);
     if (number == removeAfterClick_) shown_.boardGone = true;
+}
+
+void ScriptedScreen::ShowCover(int64_t nowMs) {
+    // Another program's window over the cells chosen, where the page is now.
+    const ScreenPoint origin = GridOrigin();
+    const int32_t left = origin.x + across_.edges[cover_.firstCell.x - 1];
+    const int32_t top = origin.y + down_.edges[cover_.firstCell.y - 1];
+    coverArea_ = {left, top, origin.x + across_.edges[cover_.lastCell.x] - left,
+                  origin.y + down_.edges[cover_.lastCell.y] - top};
+    shown_.covered = true;
+    coverUntilMs_ = nowMs + cover_.ms;
 }
 
 void ScriptedScreen::Take(int32_t number, ScreenPoint at, int64_t nowMs) {
     if ((lostClicks_ >> (number % 6) & 1) != 0) return;
     if (at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) return;
-    // Another window takes it.
-    if ((windowDrawn_ && shown_.window.Contains(at)) || (shown_.covered && coverArea_.Contains(at)) || Covered(at)) return;
+    // Another window takes it: the main window on top of everything, then the cover, then the rest.
+    if (windowDrawn_ && shown_.window.Contains(at)) return;
+    if (shown_.covered && coverArea_.Contains(at)) {
+        coverTook_ = number + 1;
+        return;
+    }
+    if (Covered(at)) return;
     if (shown_.boardGone) return;
     const ScreenPoint cell = CellAt(at);
     if (cell.x == 0 || !reference::IsShade(truth_[Index(cell.x, cell.y)])) return;

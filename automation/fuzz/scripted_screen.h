@@ -50,7 +50,8 @@ struct PointerChoice {
 // another window lies over the point, and shows what it removed after the input's lag; where a
 // drawn main window moved away, the page shows again after that lag too. Someone else may repaint a
 // cell at a chosen pump. Right after chosen clicks, the page may move by an offset, another window
-// may cover part of the grid for a while, and the board may go from the page for good.
+// may cover part of the grid for a while (or come just before a chosen click, too late for the
+// look it was decided from, and take it), and the board may go from the page for good.
 class ScriptedScreen {
 public:
     explicit ScriptedScreen(FuzzInput& input);
@@ -86,6 +87,8 @@ public:
     ScreenPoint GridOrigin() const { return {gridOrigin_.x + shown_.shift.x, gridOrigin_.y + shown_.shift.y}; }
     double GridScale() const { return scale_; }
     int32_t Clicks() const { return clicks_; }
+    // Whether the cover took the latest click.
+    bool CoverTookLatestClick() const { return clicks_ != 0 && coverTook_ == clicks_; }
     // The colour the screen shows for the page's colour `colour`.
     Colour Shown(Colour colour) const;
     // Whether the input transforms the page's colours, moves, covers or removes its board.
@@ -149,6 +152,7 @@ private:
         ScreenPoint firstCell;  // column and row
         ScreenPoint lastCell;
         Colour colour = 0;
+        bool beforeClick = false;  // it comes just before the click `afterClick` instead of after it
     };
     // Where the page's boxes fall along one axis at the page's scale, worked out once per screen
     // rather than at every pixel read: the cells' snapped edges, and the snapped sides of the
@@ -174,6 +178,7 @@ private:
     void Take(int32_t number, ScreenPoint at, int64_t nowMs);
     // What happens to the page right after its `number`-th click, counting from 1.
     void AfterClick(int32_t number, int64_t nowMs);
+    void ShowCover(int64_t nowMs);
     // The cell whose span holds the page's own point (x, y), drawn where the page was first.
     ScreenPoint PageCellAt(int32_t x, int32_t y) const;
     Colour PagePixel(int32_t x, int32_t y, const ScreenState& state) const;
@@ -220,4 +225,5 @@ private:
     int64_t vacatedUntilMs_ = 0;
     int64_t coverUntilMs_ = 0;
     int32_t clicks_ = 0;
+    int32_t coverTook_ = 0;  // the number, from 1, of the latest click the cover took
 };

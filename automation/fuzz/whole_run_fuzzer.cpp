@@ -348,6 +348,7 @@ public:
         return latestCapture_ && screen_.BricksKeepTheirNames() &&
                screen_.ShowsPageBoard(latestCapture_->state, origin, scale, hidden);
     }
+    bool CoverTookLatestClick() const override { return screen_.CoverTookLatestClick(); }
 
 protected:
     // FramedScreen

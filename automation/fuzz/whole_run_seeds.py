@@ -70,10 +70,11 @@ def wide(red, green, blue, prophoto=False):
     return byte(4 | (8 if prophoto else 0)) + byte(red) + byte(green) + byte(blue)
 
 
-def events(move=None, cover=None, remove=None):
+def events(move=None, cover=None, remove=None, cover_takes_click=False):
     """The page's events: a move (after click, dx, dy), a cover (after click, ms, first column,
-    first row, columns, rows, kind) and the board's removal (after click)."""
-    data = byte((1 if move else 0) | (2 if cover else 0) | (4 if remove else 0))
+    first row, columns, rows, kind), which with `cover_takes_click` comes instead just before that
+    click and takes it, and the board's removal (after click)."""
+    data = byte((1 if move else 0) | (2 if cover else 0) | (4 if remove else 0) | (8 if cover_takes_click else 0))
     if move:
         after, dx, dy = move
         data += byte(after - 1) + in_range(dx, -320, 320) + in_range(dy, -320, 320)
@@ -324,6 +325,14 @@ SEEDS.update({
     + pointer() + boxes() + stop(3000),
     'covered_too_long': screen(width=330, height=235, dealt=(7, 23), scale=0.5, origin=(20, 30),
                                page=events(cover=(2, 7000, 1, 1, 23, 6, 232))) + pointer() + boxes() + stop(3000),
+    # A cover over the whole grid that comes just before a click and takes it, hiding its bricks
+    # through the confirmation: once it has gone the cell is clicked again; in a plan too.
+    'covered_taking_a_click': screen(dealt=(7, 23), page=events(cover=(4, 150, 1, 1, 23, 15, 232),
+                                                                cover_takes_click=True), **SMALL)
+    + pointer() + boxes() + stop(3000),
+    'covered_taking_a_planned_click': screen(width=330, height=235, dealt=(5, 23), scale=0.5, origin=(20, 30),
+                                             page=events(cover=(2, 150, 1, 1, 23, 15, 232), cover_takes_click=True))
+    + pointer() + boxes(planned=True) + stop(3000),
     'covered_planned': screen(dealt=(5, 23), page=events(cover=(3, 800, 5, 3, 10, 6, 100)), **SMALL)
     + pointer() + boxes(planned=True, budget=(2, 1)) + stop(3000),
     'board_taken_away': screen(width=330, height=235, dealt=(7, 23), scale=0.5, origin=(20, 30),

@@ -30,6 +30,12 @@ bool AwaitRemovals(ScreenServices& screen, ScreenRect region, std::span<const Ex
 // follows it (board_follow.h) and awaits the bricks at their new place. What became of the board:
 // as KeepBoardInView says.
 //
+// A board covered or vanished after the click shows nothing about it; once it is back, the bricks
+// are awaited again, and that alone says whether the click showed. Where it still shows them, the
+// click most likely went to what lay over the board: messages go through, and where the latest look
+// shows the cell as it was (its four nearest bricks the click's), it is clicked once more, counted,
+// paused and confirmed as the first, and the click counts as shown or not by that confirmation.
+//
 // A click whose bricks no look showed gone is kept in run.unshown. A board may show its clicks later
 // than the confirmation waits, so each look that does not yet show this click's bricks gone also
 // tests the earlier unshown clicks' bricks, newest first: once one of them shows, the game answers,

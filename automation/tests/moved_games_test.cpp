@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_model.h"
 #include "page_cover.h"
 #include "run_control.h"
@@ -93,6 +95,62 @@ TEST(CoveredGames, ClickNothingWhileCoveredAndThenTheUncoveredGame) {
         // The clicks after the cover came waited for it to go.
         const int64_t coveredUntil = game.screen.NowMs();
         EXPECT_GE(coveredUntil, 2000);
+    }
+}
+
+// A window that comes over the board just before a click, too late for the look the click was
+// decided from, takes the click and hides its bricks through the confirmation as their removal
+// would; it goes within the bound. Once it has gone the board still shows them: the cell is
+// clicked once more, at the same point, and the game goes on as the uncovered one. A click the
+// board showed before the window came is never made again.
+TEST(CoveredGames, AClickTheCoverTookIsMadeAgainOnceItHasGone) {
+    struct Case {
+        const char* what;
+        bool planned;
+        bool takesClick;
+        int32_t afterClicks;  // the planned game clicks few cells under the cover with all their bricks
+    };
+    const Case cases[] = {
+        {"sweep, a click taken by the cover", false, true, 20},
+        {"planned, a click taken by the cover", true, true, 5},
+        {"sweep, the click shown before the cover came", false, false, 20},
+        {"planned, the click shown before the cover came", true, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSetup setup;
+        setup.planned = c.planned;
+        SeededGame uncovered(7, u"0", setup);
+        uncovered.Play();
+        setup.coverAfterClicks = c.afterClicks;
+        setup.coverMs = 2000;
+        setup.coverTakesClick = c.takesClick;
+        SeededGame game(7, u"0", setup);
+        game.Play();
+
+        EXPECT_EQ(game.board.ClickedCells(), uncovered.board.ClickedCells());
+        EXPECT_EQ(game.board.Misses(), 0);
+        EXPECT_TRUE(game.screen.Notes().empty());
+        const std::vector<ScreenPoint>& taken = game.board.CoverClicks();
+        ASSERT_EQ(taken.size(), c.takesClick ? 1u : 0u);
+        std::vector<ScreenPoint> made;
+        for (const ScreenEvent& click : game.screen.EventsOf(ScreenEvent::Kind::Click)) made.push_back({click.x, click.y});
+        int32_t takenBricks = 0;
+        if (c.takesClick) {
+            // The click the cover took, and straight after it the same point again, which the page saw.
+            const auto lost = std::find(made.begin(), made.end(), taken.front());
+            ASSERT_NE(lost, made.end());
+            ASSERT_NE(lost + 1, made.end());
+            EXPECT_EQ(*(lost + 1), taken.front());
+            const size_t onPage = static_cast<size_t>(lost - made.begin());
+            ASSERT_LT(onPage, game.board.Clicks().size());
+            EXPECT_EQ(game.board.Clicks()[onPage].at, taken.front());
+            takenBricks = game.board.Clicks()[onPage].removed;
+            EXPECT_GT(takenBricks, 0);
+        }
+        // Every click made is counted, the one the cover took too, and no other is made.
+        EXPECT_EQ(made.size(), game.board.Clicks().size() + taken.size());
+        EXPECT_EQ(game.counterAtStop, uncovered.counterAtStop + takenBricks);
     }
 }
 

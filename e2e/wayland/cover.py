@@ -5,8 +5,10 @@ places (where mutter's center-new-windows puts it, over the middle of a maximise
 
 usage: cover.py WIDTH HEIGHT SECONDS
   prints "ready" once it can show; on SIGUSR1 shows the window, WIDTH x HEIGHT in the desktop's
-  pixels, prints "shown" once it has been drawn, and after SECONDS takes it away and prints "gone",
-  then ends. Every button pressed on it prints "button X Y": a click that landed on the cover.
+  pixels, prints "shown T" once it has been drawn, and after SECONDS takes it away and prints
+  "gone T", then ends. Every button pressed on it prints "button X Y KIND T": a click that landed
+  on the cover. T is the time of day in seconds since the local midnight, as the browser's log
+  stamps its lines, so that the two can be set side by side.
 """
 import signal
 import sys
@@ -22,24 +24,30 @@ def say(*words):
     print(*words, flush=True)
 
 
+def time_of_day():
+    now = time.time()
+    local = time.localtime(now)
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + now % 1
+
+
 def main(width, height, seconds):
     window = Gtk.Window(title='A window over the game')
     window.set_default_size(width, height)
     window.set_resizable(False)
     window.add_events(Gdk.EventMask.BUTTON_PRESS_MASK)
-    window.connect('button-press-event', lambda _w, event: say('button %d %d %s %.3f' % (event.x, event.y, event.type.value_nick, time.monotonic())))
+    window.connect('button-press-event', lambda _w, event: say('button %d %d %s %.3f' % (event.x, event.y, event.type.value_nick, time_of_day())))
     shown = {'said': False}
 
     def on_painted(_clock):
         # The first frame drawn has gone to the desktop.
         if not shown['said']:
             shown['said'] = True
-            say('shown %.3f' % time.monotonic())
+            say('shown %.3f' % time_of_day())
             GLib.timeout_add(int(seconds * 1000), go)
 
     def go():
         window.hide()
-        say('gone %.3f' % time.monotonic())
+        say('gone %.3f' % time_of_day())
         # A press that was on its way still reaches the window's log before the end.
         GLib.timeout_add(500, Gtk.main_quit)
         return False

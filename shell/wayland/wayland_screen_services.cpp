@@ -154,8 +154,15 @@ void WaylandScreenServices::Click(int32_t x, int32_t y) {
     ++counts_.clicks;
 }
 
+// A capture looks for a board that the latest look did not show, as often as the run waits for
+// it. mutter sends no frame for the end of a window's animation: a window over the board that
+// fades out leaves the latest frame showing the fade's middle, the board in neither its colours nor
+// the window's, until something else on the screen changes. So where no frame has come since the
+// last capture, the desktop is asked to draw the screen once more.
 void WaylandScreenServices::CapturePicture(ScreenRect region, ScreenPicture& picture) {
     TakeStream();
+    if (stream_.FramesTaken() == framesAtCapture_) RefreshFrame(REFRESH_BOUND_MS);
+    framesAtCapture_ = stream_.FramesTaken();
     const std::shared_ptr<const VideoFrame> latest = stream_.Latest();
     if (!latest) {
         picture.Resize({});

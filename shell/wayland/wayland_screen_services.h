@@ -85,6 +85,7 @@ private:
 
     ScreenShareSession& session_;
     ScreenCastStream& stream_;
+    uint64_t framesAtCapture_ = 0;  // the frames the stream had sent at the latest capture
     StreamGeometry geometry_;
     void (*shareStopped_)();
     void (*reportOutOfReach_)();
