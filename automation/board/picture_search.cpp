@@ -38,23 +38,22 @@ public:
     }
     // The first pixel of line `y` (inside the picture) from `x` on that is not light; `right` (at
     // most the picture's right edge) where all up to it are. The pixels of a line one after another,
-    // since a run along a light page takes the whole line.
+    // since a run along a light page takes the whole line: up to the part the window hides, across
+    // it, and on to `right`.
     int64_t EndOfLightRun(int32_t y, int64_t x, int64_t right) const {
         const ScreenRect area = picture_.covered;
-        const size_t line = static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
+        const Colour* const line =
+            picture_.pixels.data() + static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
         const bool hiddenLine =
             hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
         const int64_t hiddenFrom = hiddenLine ? hidden_.left : right;
         const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : right;
-        while (x < right) {
-            if (x >= hiddenFrom && x < hiddenTo) {
-                x = hiddenTo;
-                continue;
-            }
-            if (!LooksLikeLightShade(picture_.pixels[line + static_cast<size_t>(x - area.left)])) break;
-            ++x;
-        }
-        return std::min(x, right);
+        const int64_t beforeHidden = std::clamp(hiddenFrom, x, right);
+        x = EndOfLightPixels(line, x, beforeHidden);
+        if (x < beforeHidden) return x;
+        if (x < hiddenTo) x = hiddenTo;
+        if (x >= right) return right;
+        return EndOfLightPixels(line, x, right);
     }
     // Light pixels from `from` on, one `step` at a time, up to `most`.
     int32_t Run(ScreenPoint from, ScreenPoint step, int32_t most) const {
@@ -65,6 +64,23 @@ public:
     ScreenRect Area() const { return picture_.covered; }
 
 private:
+    // The first pixel from `x` up to `to` of `line` (a line of the picture) that does not look like
+    // the light shade, or `to`. A pixel of the colour of the light one before it is light as well,
+    // which spares telling each pixel of a light page again.
+    int64_t EndOfLightPixels(const Colour* line, int64_t x, int64_t to) const {
+        const int64_t left = picture_.covered.left;
+        const Colour* pixel = line + (x - left);
+        const Colour* const end = line + (to - left);
+        Colour light = BACKGROUND_LIGHT;
+        static_assert(LooksLikeLightShade(BACKGROUND_LIGHT));
+        for (; pixel != end; ++pixel) {
+            if (*pixel == light) continue;
+            if (!LooksLikeLightShade(*pixel)) break;
+            light = *pixel;
+        }
+        return left + (pixel - line);
+    }
+
     const ScreenPicture& picture_;
     ScreenRect hidden_;
 };

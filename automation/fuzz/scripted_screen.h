@@ -177,6 +177,11 @@ private:
     // The cell whose span holds the page's own point (x, y), drawn where the page was first.
     ScreenPoint PageCellAt(int32_t x, int32_t y) const;
     Colour PagePixel(int32_t x, int32_t y, const ScreenState& state) const;
+    // The rows of `all` where some box of `state` begins or ends, its top and bottom among them,
+    // in order: every row from one up to the next looks alike.
+    std::vector<int32_t> RowBands(const ScreenState& state, ScreenRect all) const;
+    // Paints the one row that `row` covers, box by box.
+    void PaintRow(const ScreenState& state, ScreenPicture& row) const;
     Colour CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const;
     Colour Shade(int32_t cell) const;
     bool Covered(ScreenPoint point) const;
