@@ -58,8 +58,9 @@ public:
     // What `state` shows at (x, y); off the screen, the invalid colour.
     Colour At(const ScreenState& state, int32_t x, int32_t y) const;
     // What `state` shows over `region`, into `picture` as a capture keeps it: the part the screen
-    // covers. Painted a box at a time, back to front, so that a capture of most of the screen costs
-    // what filling its memory costs.
+    // covers. Painted a band of rows at a time, the first row of each band box by box, back to front,
+    // and copied down the band, so that a capture of most of the screen costs what copying its
+    // memory costs.
     void Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const;
     const ScreenState& Live() const { return shown_; }
 
