@@ -3,7 +3,7 @@
 # the automation's own branches and stop at its first fault. Only the fuzzers link libFuzzer itself.
 # A campaign's build (the fuzz-campaign preset) leaves AddressSanitizer out: it maps each large
 # allocation afresh, so that the whole-run fuzzer, whose every start captures into a new picture,
-# runs four to five times slower under it. Whatever a campaign finds joins the corpus, which the fuzz build
+# runs five to seven times slower under it. Whatever a campaign finds joins the corpus, which the fuzz build
 # replays under both.
 if(TILVORN_FUZZERS)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -44,7 +44,7 @@ inline constexpr int32_t LIGHT_SHADE_LEAST = 240;
 
 // A colour that the light shade may show as on some screen: near white and near grey. Inline, as
 // the search of a capture asks it of many of its pixels.
-inline bool LooksLikeLightShade(Colour colour) {
+constexpr bool LooksLikeLightShade(Colour colour) {
     if ((colour & ~0xFFFFFF) != 0) return false;
     const int32_t red = colour & 0xFF;
     const int32_t green = (colour >> 8) & 0xFF;

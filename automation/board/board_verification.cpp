@@ -29,8 +29,39 @@ BoardCheck CheckBoard(ScreenServices& screen, ScreenPoint origin, double scale, 
     return CountBoard(samples, colours);
 }
 
+namespace {
+
+// The colours that one count has told bricks or not, so that each distinct colour is told once: a
+// board's points show a dozen colours or so, and the exact model's brick test searches the
+// palette's text.
+class BrickAnswers {
+public:
+    explicit BrickAnswers(const ColourModel& colours) : colours_(colours) {}
+
+    bool IsBrick(Colour colour) {
+        for (int32_t i = 0; i < count_; ++i) {
+            if (asked_[static_cast<size_t>(i)] == colour) return answers_[static_cast<size_t>(i)];
+        }
+        const bool brick = colours_.IsBrick(colour);
+        if (count_ < static_cast<int32_t>(asked_.size())) {
+            asked_[static_cast<size_t>(count_)] = colour;
+            answers_[static_cast<size_t>(count_++)] = brick;
+        }
+        return brick;
+    }
+
+private:
+    const ColourModel& colours_;
+    std::array<Colour, 16> asked_{};
+    std::array<bool, 16> answers_{};
+    int32_t count_ = 0;
+};
+
+}  // namespace
+
 BoardCheck CountBoard(const BoardView& samples, const ColourModel& colours) {
     BoardCheck check;
+    BrickAnswers bricks(colours);
     // Shades by the parity of column + row: [parity][0] light, [parity][1] dark.
     int32_t shades[2][2] = {};
     for (int32_t index = 0; index < BOARD_CELLS; ++index) {
@@ -41,7 +72,7 @@ BoardCheck CountBoard(const BoardView& samples, const ColourModel& colours) {
             ++check.classified;
             ++check.shades;
             ++shades[(ColumnOfIndex(index) + RowOfIndex(index)) % 2][colours.IsLightShade(colour) ? 0 : 1];
-        } else if (colours.IsBrick(colour)) {
+        } else if (bricks.IsBrick(colour)) {
             ++check.classified;
         }
     }

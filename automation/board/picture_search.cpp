@@ -38,23 +38,39 @@ public:
     }
     // The first pixel of line `y` (inside the picture) from `x` on that is not light; `right` (at
     // most the picture's right edge) where all up to it are. The pixels of a line one after another,
-    // since a run along a light page takes the whole line.
+    // since a run along a light page takes the whole line: up to the part the window hides, across
+    // it, and on to `right`.
     int64_t EndOfLightRun(int32_t y, int64_t x, int64_t right) const {
         const ScreenRect area = picture_.covered;
-        const size_t line = static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
+        const Colour* const line =
+            picture_.pixels.data() + static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
         const bool hiddenLine =
             hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
         const int64_t hiddenFrom = hiddenLine ? hidden_.left : right;
         const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : right;
-        while (x < right) {
-            if (x >= hiddenFrom && x < hiddenTo) {
-                x = hiddenTo;
-                continue;
-            }
-            if (!LooksLikeLightShade(picture_.pixels[line + static_cast<size_t>(x - area.left)])) break;
-            ++x;
-        }
-        return std::min(x, right);
+        const int64_t beforeHidden = std::clamp(hiddenFrom, x, right);
+        x = EndOfLightPixels(line, x, beforeHidden);
+        if (x < beforeHidden) return x;
+        if (x < hiddenTo) x = hiddenTo;
+        if (x >= right) return right;
+        return EndOfLightPixels(line, x, right);
+    }
+    // The first pixel of the light run of line `y` that ends at `x`, at least `from` (inside the
+    // picture), the part the window hides counted light: the same pixels as EndOfLightRun, leftwards.
+    int64_t StartOfLightRun(int32_t y, int64_t from, int64_t x) const {
+        const ScreenRect area = picture_.covered;
+        const Colour* const line =
+            picture_.pixels.data() + static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
+        const bool hiddenLine =
+            hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
+        const int64_t hiddenFrom = hiddenLine ? hidden_.left : x;
+        const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : x;
+        const int64_t afterHidden = std::clamp(hiddenTo, from, x);
+        x = StartOfLightPixels(line, afterHidden, x);
+        if (x > afterHidden) return x;
+        if (x > hiddenFrom) x = std::max(hiddenFrom, from);
+        if (x <= from) return from;
+        return StartOfLightPixels(line, from, x);
     }
     // Light pixels from `from` on, one `step` at a time, up to `most`.
     int32_t Run(ScreenPoint from, ScreenPoint step, int32_t most) const {
@@ -65,6 +81,39 @@ public:
     ScreenRect Area() const { return picture_.covered; }
 
 private:
+    // The first pixel from `x` up to `to` of `line` (a line of the picture) that does not look like
+    // the light shade, or `to`. A pixel of the colour of the light one before it is light as well,
+    // which spares telling each pixel of a light page again.
+    int64_t EndOfLightPixels(const Colour* line, int64_t x, int64_t to) const {
+        const int64_t left = picture_.covered.left;
+        const Colour* pixel = line + (x - left);
+        const Colour* const end = line + (to - left);
+        Colour light = BACKGROUND_LIGHT;
+        static_assert(LooksLikeLightShade(BACKGROUND_LIGHT));
+        for (; pixel != end; ++pixel) {
+            if (*pixel == light) continue;
+            if (!LooksLikeLightShade(*pixel)) break;
+            light = *pixel;
+        }
+        return left + (pixel - line);
+    }
+
+    // The first pixel from `to` up to `x` of `line` from which every pixel up to `x` looks like the
+    // light shade, or `x`: EndOfLightPixels leftwards.
+    int64_t StartOfLightPixels(const Colour* line, int64_t to, int64_t x) const {
+        const int64_t left = picture_.covered.left;
+        const Colour* pixel = line + (x - left);
+        const Colour* const stop = line + (to - left);
+        Colour light = BACKGROUND_LIGHT;
+        for (; pixel != stop; --pixel) {
+            const Colour before = *(pixel - 1);
+            if (before == light) continue;
+            if (!LooksLikeLightShade(before)) break;
+            light = before;
+        }
+        return left + (pixel - line);
+    }
+
     const ScreenPicture& picture_;
     ScreenRect hidden_;
 };
@@ -110,8 +159,7 @@ void EachLongLightRun(const LightPixels& light, int32_t y, int32_t least, Found 
     int64_t end = area.left;  // the first pixel past the run found last
     for (int64_t x = area.left; x < right; x += stride) {
         if (x < end || !light.Light({static_cast<int32_t>(x), y})) continue;
-        int64_t first = x;
-        while (first > end && light.Light({static_cast<int32_t>(first - 1), y})) --first;
+        const int64_t first = light.StartOfLightRun(y, end, x);
         end = light.EndOfLightRun(y, x + 1, right);
         if (end - first >= least) found(static_cast<int32_t>(first), static_cast<int32_t>(end));
     }

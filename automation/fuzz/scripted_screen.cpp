@@ -459,13 +459,62 @@ void Fill(ScreenPicture& picture, ScreenRect rect, ScreenRect clip, Colour colou
 }  // namespace
 
 void ScriptedScreen::Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const {
-    // The page lies beneath everything, then each box over it, back to front.
     picture.covered = Overlap(region, {0, 0, width, height});
     const ScreenRect all = picture.covered;
-    // The page in the same pass that makes room for it: a fresh capture's every pixel is written
-    // once, not first zeroed and then painted.
-    picture.pixels.assign(static_cast<size_t>(all.width) * static_cast<size_t>(all.height), Shown(page_));
+    picture.pixels.clear();
     if (all.width == 0) return;
+    // Rows that lie between the same top and bottom edges of every box look alike: the first row of
+    // each such band is painted box by box, and copied down the band. So each pixel of a fresh
+    // capture is written once, by a copy of memory, and only a few rows are painted.
+    picture.pixels.reserve(static_cast<size_t>(all.width) * static_cast<size_t>(all.height));
+    const std::vector<int32_t> bands = RowBands(state, all);
+    ScreenPicture row;
+    for (size_t band = 0; band + 1 < bands.size(); ++band) {
+        row.covered = {all.left, bands[band], all.width, 1};
+        PaintRow(state, row);
+        for (int32_t y = bands[band]; y < bands[band + 1]; ++y)
+            picture.pixels.insert(picture.pixels.end(), row.pixels.begin(), row.pixels.end());
+    }
+}
+
+std::vector<int32_t> ScriptedScreen::RowBands(const ScreenState& state, ScreenRect all) const {
+    const int64_t top = all.top;
+    const int64_t bottom = int64_t{all.top} + all.height;
+    std::vector<int32_t> edges = {all.top, static_cast<int32_t>(bottom)};
+    const auto edge = [&](int64_t y) { edges.push_back(static_cast<int32_t>(std::clamp(y, top, bottom))); };
+    const auto box = [&](ScreenRect rect) {
+        edge(rect.top);
+        edge(int64_t{rect.top} + rect.height);
+    };
+    const ScreenPoint origin = {gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y};
+    if (!state.boardGone) {
+        edge(int64_t{origin.y} - frame_ - pink_);
+        edge(int64_t{origin.y} - frame_);
+        edge(int64_t{origin.y});
+        edge(int64_t{origin.y} - frame_ + frameDown_);
+        for (int32_t row = 1; row <= ROWS; ++row) {
+            edge(int64_t{origin.y} + down_.edges[row - 1]);
+            edge(int64_t{origin.y} + down_.edges[row]);
+            const int64_t brickTop = int64_t{origin.y} + down_.brickFrom[row - 1];
+            const int64_t tall = down_.brickTo[row - 1] - down_.brickFrom[row - 1];
+            for (const int64_t y : {brickTop, brickTop + bevel_, brickTop + tall - bevel_, brickTop + tall}) edge(y);
+        }
+    }
+    for (const Rect& rect : rects_) box(rect.area);
+    if (state.covered) box(coverArea_);
+    if (windowDrawn_) {
+        box(state.window);
+        box(state.vacated);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    return edges;
+}
+
+void ScriptedScreen::PaintRow(const ScreenState& state, ScreenPicture& picture) const {
+    // The page lies beneath everything, then each box over it, back to front.
+    const ScreenRect all = picture.covered;
+    picture.pixels.assign(static_cast<size_t>(all.width), Shown(page_));
     const ScreenPoint origin = {gridOrigin_.x + state.shift.x, gridOrigin_.y + state.shift.y};
     if (framed_ && !state.boardGone) {
         const int32_t left = origin.x - frame_;

@@ -59,8 +59,9 @@ public:
     // What `state` shows at (x, y); off the screen, the invalid colour.
     Colour At(const ScreenState& state, int32_t x, int32_t y) const;
     // What `state` shows over `region`, into `picture` as a capture keeps it: the part the screen
-    // covers. Painted a box at a time, back to front, so that a capture of most of the screen costs
-    // what filling its memory costs.
+    // covers. Painted a band of rows at a time, the first row of each band box by box, back to front,
+    // and copied down the band, so that a capture of most of the screen costs what copying its
+    // memory costs.
     void Paint(const ScreenState& state, ScreenRect region, ScreenPicture& picture) const;
     const ScreenState& Live() const { return shown_; }
 
@@ -182,6 +183,11 @@ private:
     // The cell whose span holds the page's own point (x, y), drawn where the page was first.
     ScreenPoint PageCellAt(int32_t x, int32_t y) const;
     Colour PagePixel(int32_t x, int32_t y, const ScreenState& state) const;
+    // The rows of `all` where some box of `state` begins or ends, its top and bottom among them,
+    // in order: every row from one up to the next looks alike.
+    std::vector<int32_t> RowBands(const ScreenState& state, ScreenRect all) const;
+    // Paints the one row that `row` covers, box by box.
+    void PaintRow(const ScreenState& state, ScreenPicture& row) const;
     Colour CellPixel(Colour colour, ScreenPoint cell, int32_t x, int32_t y) const;
     Colour Shade(int32_t cell) const;
     bool Covered(ScreenPoint point) const;

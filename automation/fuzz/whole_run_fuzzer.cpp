@@ -11,8 +11,8 @@
 // beginning; every other read is live, captured as it is made. The check is the fuzzer's own and
 // apart from that rule on purpose: it judges each read by when the pixel it returned was captured,
 // whatever served it, so that a fault in the rule shows as well as one in the automation's looks.
-// A capture is painted from the scripted screen a box at a time, and a few hundred of its pixels are
-// held against the screen read pixel by pixel.
+// A capture is painted from the scripted screen a band of rows at a time (each band's first row box by
+// box), and a few hundred of its pixels are held against the screen read pixel by pixel.
 //
 // The input, read front to back, missing bytes reading as 0: the screen (ScriptedScreen's
 // constructor: its form and a look's time, its size or its margins around the page, then the page,
@@ -25,8 +25,9 @@
 //
 // What keeps a run cheap enough to explore, and should stay so as the screen and the rules grow:
 // most screens are no larger than the page and its margins, since a search captures most of the
-// screen; a look takes screen time, so that a click that never shows costs tens of looks rather
-// than a thousand; the screen's geometry is worked out once per input; no call's check allocates,
+// screen, and a capture's pixels are each written once, by a copy of a painted row; a look takes
+// screen time, so that a click that never shows costs tens of looks rather than a thousand; the
+// screen's geometry is worked out once per input; no call's check allocates,
 // and each does work in proportion to the call, not to the board (but at a candidate's end, a
 // window's move or a run's return); a plan's budget is the input's choice; and an input's runs get
 // a bounded amount of work (MOST_WORK).

@@ -53,8 +53,12 @@ int32_t FewestClicks(int32_t bricks) {
 PlanBoard::PlanBoard(const BoardView& view, const ColourModel& colours) {
     for (int32_t index = 0; index < BOARD_CELLS; ++index) {
         const Colour colour = view[index];
+        if (colours.IsEmptyCell(colour)) {
+            cells_[index] = EMPTY;
+            continue;
+        }
         const Colour brick = colours.BrickOf(colour);
-        cells_[index] = colours.IsEmptyCell(colour) ? EMPTY : brick != NO_GAME_COLOUR ? brick : NEITHER;
+        cells_[index] = brick != NO_GAME_COLOUR ? brick : NEITHER;
     }
 }
 

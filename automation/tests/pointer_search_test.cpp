@@ -179,6 +179,40 @@ TEST(BoardSearch, NearReachesAsFarEveryWay) {
     }
 }
 
+// The main window over the frame's top edge hides what it shows there, and the edge runs on under
+// it: wherever it lies along the edge, up to the picture's right side; not hidden, it breaks the edge.
+TEST(BoardSearch, TheFrameRunsOnUnderTheMainWindow) {
+    RecordingScreen screen(1200, 800, game::PAGE_WHITE);
+    constexpr ScreenPoint origin = {100, 120};
+    game::DrawPage(screen.Pixels(), {origin.x, origin.y}, game::Board::Deal(SEED));
+    const ScreenPoint onPinkStrip = {origin.x + 200, origin.y - 14};
+    const struct {
+        const char* where;
+        int32_t from;  // the window's columns over the edge, from the origin's
+        int32_t to;
+        bool hidden;
+    } cases[] = {
+        {"over the middle of the edge", 100, 300, true},
+        {"from the corner's next pixel on", 1, 200, true},
+        {"from near the end past the picture's right side", 400, 1200, true},
+        {"over the middle, not hidden", 100, 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ScreenPicture picture;
+        screen.Capture({0, 0, 1200, 800}, picture);
+        const ScreenRect window = Overlap({origin.x + c.from, origin.y - 8, c.to - c.from, 8}, picture.covered);
+        for (int32_t y = window.top; y < window.top + window.height; ++y) {
+            for (int32_t x = window.left; x < window.left + window.width; ++x) picture.Pixel({x, y}) = 0x303030;
+        }
+        const BoardSearch search = SearchAroundPointer(picture, onPinkStrip, {1.0}, c.hidden ? window : ScreenRect{});
+        ASSERT_EQ(search.board.has_value(), c.hidden);
+        if (search.board) {
+            EXPECT_EQ(search.board->origin, origin);
+        }
+    }
+}
+
 // Without a candidate scale there is no board to look for, and none is found.
 TEST(BoardSearch, FindsNoBoardWithoutAScale) {
     SeededGame game(SEED, u"0");

@@ -88,6 +88,43 @@ TEST(BoardVerification, PointsThatAWindowHidesDoNotCount) {
     EXPECT_LT(hidden.considered, 345 - 100);
 }
 
+// A count tells every point by the model, however many colours the points show and in whatever
+// order they come again: more colours that are no brick than a board's dozen, between bricks, each
+// shown twice, far apart.
+TEST(BoardVerification, CountsEveryPointOfManyColours) {
+    const ColourModel learned = ColourModel::Learned(
+        0xF0F0F0, 0xE0E0E0, std::vector<ColourModel::Shown>{{PALETTE[0], 0x0000A0}, {PALETTE[1], 0x00A000}});
+    for (const ColourModel& colours : {ColourModel(), learned}) {
+        SCOPED_TRACE(colours.Exact() ? "exact colours" : "learned colours");
+        BoardView samples{};
+        for (int32_t index = 0; index < BOARD_CELLS; ++index) {
+            const int32_t kind = index % 40;
+            if (kind < 24) {
+                samples[index] = 0x101010 * (index % 48 / 2 + 1) + 1;  // 24 colours, none of them the board's
+            } else if (kind < 34) {
+                samples[index] = kind % 2 ? PALETTE[kind - 24] : (kind % 4 ? 0x0000A0 : 0x00A000);
+            } else {
+                samples[index] = index % 3 ? BACKGROUND_LIGHT : 0xF0F0F0;
+            }
+        }
+        samples[7] = COLOUR_INVALID;
+        int32_t considered = 0;
+        int32_t bricks = 0;
+        int32_t shades = 0;
+        for (const Colour colour : samples) {
+            if (colour == COLOUR_INVALID) continue;
+            ++considered;
+            shades += colours.IsEmptyCell(colour) ? 1 : 0;
+            bricks += !colours.IsEmptyCell(colour) && colours.IsBrick(colour) ? 1 : 0;
+        }
+        ASSERT_GT(bricks, 20);
+        const BoardCheck check = CountBoard(samples, colours);
+        EXPECT_EQ(check.considered, considered);
+        EXPECT_EQ(check.shades, shades);
+        EXPECT_EQ(check.classified, shades + bricks);
+    }
+}
+
 struct NoBoard : ::testing::Test {
     void Start() { HandleHotkey(run, slots, screen, HOTKEY_FIRST_ID); }
 
