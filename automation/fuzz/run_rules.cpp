@@ -160,7 +160,9 @@ const char* RunRules::CheckMove(const ObservedCall& call, RunState& expected) {
 }
 
 const char* RunRules::CheckNote(const ObservedCall& call) {
-    if (!selfStopped_) return "a note only once the run has ended";
+    // A stop let through during a column leaves the run clicking to the column's end; the third
+    // click in a row there that no look shows ends it as well, with its note.
+    if (!selfStopped_ && !endsUnanswered_) return "a note only once the run has ended";
     const auto why = static_cast<NothingToPlay>(call.value);
     if (endsUnanswered_ && why != NothingToPlay::GameNotAnswering)
         return "after clicks in a row that no look shows, the note says that the game does not answer";
