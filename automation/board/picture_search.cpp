@@ -41,34 +41,24 @@ public:
     // since a run along a light page takes the whole line: up to the part the window hides, across
     // it, and on to `right`.
     int64_t EndOfLightRun(int32_t y, int64_t x, int64_t right) const {
-        const ScreenRect area = picture_.covered;
-        const Colour* const line =
-            picture_.pixels.data() + static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
-        const bool hiddenLine =
-            hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
-        const int64_t hiddenFrom = hiddenLine ? hidden_.left : right;
-        const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : right;
-        const int64_t beforeHidden = std::clamp(hiddenFrom, x, right);
+        const Colour* const line = Line(y);
+        const Span hidden = HiddenOn(y, right);
+        const int64_t beforeHidden = std::clamp(hidden.from, x, right);
         x = EndOfLightPixels(line, x, beforeHidden);
         if (x < beforeHidden) return x;
-        if (x < hiddenTo) x = hiddenTo;
+        if (x < hidden.to) x = hidden.to;
         if (x >= right) return right;
         return EndOfLightPixels(line, x, right);
     }
     // The first pixel of the light run of line `y` that ends at `x`, at least `from` (inside the
     // picture), the part the window hides counted light: the same pixels as EndOfLightRun, leftwards.
     int64_t StartOfLightRun(int32_t y, int64_t from, int64_t x) const {
-        const ScreenRect area = picture_.covered;
-        const Colour* const line =
-            picture_.pixels.data() + static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
-        const bool hiddenLine =
-            hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
-        const int64_t hiddenFrom = hiddenLine ? hidden_.left : x;
-        const int64_t hiddenTo = hiddenLine ? int64_t{hidden_.left} + hidden_.width : x;
-        const int64_t afterHidden = std::clamp(hiddenTo, from, x);
+        const Colour* const line = Line(y);
+        const Span hidden = HiddenOn(y, x);
+        const int64_t afterHidden = std::clamp(hidden.to, from, x);
         x = StartOfLightPixels(line, afterHidden, x);
         if (x > afterHidden) return x;
-        if (x > hiddenFrom) x = std::max(hiddenFrom, from);
+        if (x > hidden.from) x = std::max(hidden.from, from);
         if (x <= from) return from;
         return StartOfLightPixels(line, from, x);
     }
@@ -81,6 +71,25 @@ public:
     ScreenRect Area() const { return picture_.covered; }
 
 private:
+    // Pixels [from, to) of a line.
+    struct Span {
+        int64_t from;
+        int64_t to;
+    };
+
+    // Line `y` of the picture (inside it), in memory.
+    const Colour* Line(int32_t y) const {
+        const ScreenRect area = picture_.covered;
+        return picture_.pixels.data() + static_cast<size_t>(y - area.top) * static_cast<size_t>(area.width);
+    }
+
+    // The part of line `y` that the window hides; an empty span at `none` where it hides nothing.
+    Span HiddenOn(int32_t y, int64_t none) const {
+        const bool hiddenLine = hidden_.width > 0 && y >= hidden_.top && int64_t{y} - hidden_.top < hidden_.height;
+        if (!hiddenLine) return {none, none};
+        return {hidden_.left, int64_t{hidden_.left} + hidden_.width};
+    }
+
     // The first pixel from `x` up to `to` of `line` (a line of the picture) that does not look like
     // the light shade, or `to`. A pixel of the colour of the light one before it is light as well,
     // which spares telling each pixel of a light page again.
